@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct RunningTotals {
+    double seconds = 0;
+    double bytes = 0;
+};
+
+// One totals pass with one analyser. afterEachFile gets the running sums after every file
+// and returns false to abandon the pass. Returns true when every file was done, with the
+// final sums in *finalTotals; the caller then writes its labels once more.
+bool RunTotalsPass(const std::vector<std::string>& paths,
+                   const std::function<bool(const RunningTotals&)>& afterEachFile,
+                   RunningTotals* finalTotals);

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+constexpr int OFN_OVERWRITEPROMPT = 0x2;
+constexpr int OFN_HIDEREADONLY = 0x4;
+constexpr int OFN_ALLOWMULTISELECT = 0x200;
+constexpr int OFN_SHAREAWARE = 0x4000;
+constexpr int OFN_EXPLORER = 0x80000;
+
+// What a file dialog was asked to show.
+struct FileDialogRequest {
+    enum Kind { Save, Open };
+    Kind kind = Open;
+    QWidget* parent = nullptr;
+    QString title;
+    QString initDir;
+    QString fileName;
+    QString filter;      // Qt form: "MP3 Playlist (*.m3u)"
+    QString defaultExt;
+    bool overwritePrompt = false;
+    bool multiSelect = false;
+};
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // The chosen full paths; empty when the user cancelled.
+    virtual QStringList run(const FileDialogRequest& request) = 0;
+
+    static FileDialogs& current();
+    static void install(FileDialogs* service);
+};
+
+// The Save As and multi-select Open dialog of a window. Properties stay between uses.
+class CommonDialog final {
+public:
+    explicit CommonDialog(QWidget* owner) : m_owner(owner) {}
+
+    QString DialogTitle;
+    QString Filter;      // "description|pattern|" pairs
+    int Flags = 0;
+    QString InitDir;
+    QString DefaultExt;
+    bool CancelError = false;
+    // Before: the proposed name. After: the chosen full path, or for several files the
+    // folder and the names separated by NUL characters.
+    QString FileName;
+    QString FileTitle;
+
+    // False when the user cancelled.
+    bool ShowSave();
+    bool ShowOpen();
+
+    // "A|a|B|b|" -> "A;;B" in Qt's filter syntax.
+    static QString qtFilter(const QString& filter);
+
+private:
+    bool show(FileDialogRequest::Kind kind);
+
+    QWidget* m_owner;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// The help file in the program's own folder.
+QString HelpFilePath();

@@ -1,0 +1,24 @@
+#include "localeseparators.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+DisplaySeparators CurrentSeparators()
+{
+    const QLocale locale;
+    DisplaySeparators sep;
+    sep.group = locale.groupSeparator().toStdString();
+    sep.decimal = locale.decimalPoint().toStdString();
+    // The time separator is whatever follows the hours in the locale's time format.
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    const qsizetype hours = format.indexOf(QRegularExpression(QStringLiteral("[hH]")));
+    sep.time = ":";
+    if (hours >= 0) {
+        qsizetype i = hours;
+        while (i < format.size() && (format.at(i) == u'h' || format.at(i) == u'H'))
+            ++i;
+        if (i < format.size() && !format.at(i).isLetter() && format.at(i) != u'\'')
+            sep.time = QString(format.at(i)).toStdString();
+    }
+    return sep;
+}

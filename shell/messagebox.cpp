@@ -1,0 +1,35 @@
+#include "messagebox.h"
+
+#include "servicehook.h"
+
+namespace {
+
+class RealMessageBoxes final : public MessageBoxes {
+public:
+    QMessageBox::StandardButton show(const MessageRequest& request) override
+    {
+        QMessageBox box(request.icon, request.title, request.text, request.buttons, request.parent);
+        return static_cast<QMessageBox::StandardButton>(box.exec());
+    }
+};
+
+using Hook = ServiceHook<MessageBoxes, RealMessageBoxes>;
+
+} // namespace
+
+MessageBoxes& MessageBoxes::current() { return Hook::current(); }
+void MessageBoxes::install(MessageBoxes* service) { Hook::install(service); }
+
+QString AppTitle() { return QStringLiteral("VE3 Redizivi"); }
+
+QMessageBox::StandardButton MsgBox(QWidget* parent, const QString& text, const QString& title,
+                                   QMessageBox::Icon icon, QMessageBox::StandardButtons buttons)
+{
+    MessageRequest request;
+    request.parent = parent;
+    request.text = text;
+    request.title = title.isEmpty() ? AppTitle() : title;
+    request.icon = icon;
+    request.buttons = buttons;
+    return MessageBoxes::current().show(request);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+// Layouts are written in twips (1/1440 inch); the windows are laid out at 15 twips per pixel.
+constexpr int kLayoutTwipsPerPixel = 15;
+
+constexpr int TwipsToPixels(int twips) { return twips / kLayoutTwipsPerPixel; }
+QRect TwipsRect(int left, int top, int width, int height);
+
+// The screen's twips per pixel, horizontally, for the widget's screen.
+double ScreenTwipsPerPixelX(const QWidget* widget);
+// Scroll extent for a list: twice its width in pixels, halves to the even neighbour.
+int ListExtentPixels(int widthTwips, double twipsPerPixel);

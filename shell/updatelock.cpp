@@ -1,0 +1,28 @@
+#include "updatelock.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+QPointer<QWidget> g_locked;
+bool g_lockHeld = false;
+}
+
+bool LockWindowUpdate(QWidget* window)
+{
+    if (!window) {
+        if (g_locked)
+            g_locked->setUpdatesEnabled(true);
+        g_locked = nullptr;
+        g_lockHeld = false;
+        return true;
+    }
+    if (g_lockHeld)
+        return false;
+    window->setUpdatesEnabled(false);
+    g_locked = window;
+    g_lockHeld = true;
+    return true;
+}
+
+QWidget* LockedWindow() { return g_locked; }

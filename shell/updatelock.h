@@ -1,0 +1,24 @@
+#pragma once
+
+class QWidget;
+
+// Suspends painting of one window at a time; LockWindowUpdate(nullptr) releases it.
+// A request while another window is locked is refused (false).
+bool LockWindowUpdate(QWidget* window);
+QWidget* LockedWindow();
+
+// Holds the lock for a scope, so it is released on every path.
+class ScopedUpdateLock final {
+public:
+    explicit ScopedUpdateLock(QWidget* window) : m_held(LockWindowUpdate(window)) {}
+    ~ScopedUpdateLock()
+    {
+        if (m_held)
+            LockWindowUpdate(nullptr);
+    }
+    ScopedUpdateLock(const ScopedUpdateLock&) = delete;
+    ScopedUpdateLock& operator=(const ScopedUpdateLock&) = delete;
+
+private:
+    bool m_held;
+};
