@@ -1,0 +1,272 @@
+#include "frmplaylist.h"
+
+#include "dialogselection.h"
+#include "doevents.h"
+#include "horzit.h"
+#include "imagebutton.h"
+#include "listbox.h"
+#include "listops.h"
+#include "localeseparators.h"
+#include "messagebox.h"
+#include "playlistfile.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScreen>
+
+namespace {
+
+constexpr int kClientWidthTwips = 6960;
+constexpr int kClientHeightTwips = 5595;
+constexpr int kListWidthTwips = 6135;
+
+// Open dialog flags: Explorer style, several files.
+constexpr int kAddFlags = OFN_EXPLORER | OFN_ALLOWMULTISELECT;                    // 524800
+// Save dialog flags: ask before replacing, no read-only box, names of files in use.
+constexpr int kSaveFlags = OFN_SHAREAWARE | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT; // 16390
+
+QLineEdit* outsideTextBox(const char* name, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+} // namespace
+
+frmPlaylist::frmPlaylist(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint),
+      CDlg1(this)
+{
+    setObjectName(QStringLiteral("frmPlaylist"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Edit Playlist"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/editor.svg")));
+
+    createControls();
+    placeControls();
+    connectControls();
+}
+
+void frmPlaylist::createControls()
+{
+    txtDir = outsideTextBox("txtDir", this);
+    txtPlaylistName = outsideTextBox("txtPlaylistName", this);
+    txtPath = outsideTextBox("txtPath", this);
+
+    lstPlay = new ListBox(this);
+    lstPlay->setObjectName(QStringLiteral("lstPlay"));
+
+    const auto label = [this](const char* name, Qt::Alignment alignment) {
+        auto* caption = new QLabel(this);
+        caption->setObjectName(QLatin1String(name));
+        caption->setAlignment(alignment | Qt::AlignVCenter);
+        return caption;
+    };
+    lblPlaylistName = label("lblPlaylistName", Qt::AlignHCenter);
+    lblTracks = label("lblTracks", Qt::AlignRight);
+    lblSize2 = label("lblSize2", Qt::AlignHCenter);
+    lblTimeTotal2 = label("lblTimeTotal2", Qt::AlignLeft);
+
+    const auto button = [this](const char* name, const char* picture, const QString& toolTip) {
+        auto* image = new ImageButton(QLatin1String(picture), toolTip, this);
+        image->setObjectName(QLatin1String(name));
+        return image;
+    };
+    imgSave = button("imgSave", ":/images/save.svg", tr("Save changes"));
+    cmdDown = button("cmdDown", ":/images/down.svg", tr("Move down"));
+    imgAdd = button("imgAdd", ":/images/add.svg", tr("Add Titles to Playlist"));
+    cmdRemove = button("cmdRemove", ":/images/remove.svg", tr("Remove from Playlist"));
+    cmdUp = button("cmdUp", ":/images/up.svg", tr("Move up"));
+    cmdClose = button("cmdClose", ":/images/close.svg", tr("Close Editor"));
+}
+
+void frmPlaylist::placeControls()
+{
+    setFixedSize(TwipsRect(0, 0, kClientWidthTwips, kClientHeightTwips).size());
+
+    // Below the client area: they hold values but are never seen.
+    txtDir->setGeometry(TwipsRect(960, 5760, 5295, 285));
+    txtPlaylistName->setGeometry(TwipsRect(1200, 5880, 3375, 285));
+    txtPath->setGeometry(TwipsRect(240, 6240, 6495, 285));
+
+    lstPlay->setGeometry(TwipsRect(240, 840, kListWidthTwips, 4545));
+    lblPlaylistName->setGeometry(TwipsRect(240, 480, 6135, 195));
+    lblTracks->setGeometry(TwipsRect(4800, 120, 1575, 195));
+    lblSize2->setGeometry(TwipsRect(2453, 120, 2055, 195));
+    lblTimeTotal2->setGeometry(TwipsRect(240, 120, 2055, 195));
+    imgSave->setGeometry(TwipsRect(6480, 4104, 360, 360));
+    cmdDown->setGeometry(TwipsRect(6480, 1656, 360, 360));
+    imgAdd->setGeometry(TwipsRect(6480, 3288, 360, 360));
+    cmdRemove->setGeometry(TwipsRect(6480, 2472, 360, 360));
+    cmdUp->setGeometry(TwipsRect(6480, 840, 360, 360));
+    cmdClose->setGeometry(TwipsRect(6420, 4920, 480, 480));
+
+    if (const QScreen* shown = screen()) {
+        QRect place = rect();
+        place.moveCenter(shown->availableGeometry().center());
+        move(place.topLeft());
+    }
+}
+
+void frmPlaylist::connectControls()
+{
+    connect(cmdUp, &ImageButton::clicked, this, &frmPlaylist::cmdUp_Click);
+    connect(cmdDown, &ImageButton::clicked, this, &frmPlaylist::cmdDown_Click);
+    connect(cmdRemove, &ImageButton::clicked, this, &frmPlaylist::cmdRemove_Click);
+    connect(imgAdd, &ImageButton::clicked, this, &frmPlaylist::imgAdd_Click);
+    connect(imgSave, &ImageButton::clicked, this, &frmPlaylist::imgSave_Click);
+    connect(cmdClose, &ImageButton::clicked, this, &frmPlaylist::cmdClose_Click);
+}
+
+bool frmPlaylist::LoadPlaylist(const QString& listsDir, const QString& playlistPath)
+{
+    // Read first, so a file that cannot be read leaves the list matching its own file.
+    const PlaylistReadResult read = ReadPlaylistFile(playlistPath);
+    if (!read.ok()) {
+        MsgBox(messageOwner(),
+               tr("The playlist \"%1\" could not be read.\n%2")
+                   .arg(QDir::toNativeSeparators(playlistPath), read.error),
+               {}, QMessageBox::Warning);
+        return false;
+    }
+
+    SendHorizontalExtent(lstPlay, ListExtentPixels(kListWidthTwips, ScreenTwipsPerPixelX(lstPlay)));
+    txtDir->setText(listsDir);
+    txtPath->setText(playlistPath);
+    // A load starts the dialog afresh.
+    CDlg1 = CommonDialog(this);
+
+    m_passes.abandon();
+    lstPlay->Clear();
+    for (const QString& entry : read.entries)
+        lstPlay->AddItem(entry);
+
+    QPointer<frmPlaylist> self(this);
+    DoEvents();
+    if (!self)
+        return false;
+    UpdatePlaylistTotals();
+    return true;
+}
+
+void frmPlaylist::SetPlaylistName(const QString& name)
+{
+    txtPlaylistName->setText(name);
+    lblPlaylistName->setText(tr("Playlist Title: ") + name);
+}
+
+void frmPlaylist::UpdatePlaylistTotals()
+{
+    const quint64 pass = m_passes.begin();
+    QPointer<frmPlaylist> self(this);
+    // The yield may run another pass, change the list or close the window; this pass then
+    // stops, and the pass started last leaves its figures in the labels.
+    RunPlaylistTotals(
+        lstPlay->Items(), [this](const RunningTotals& totals) { showTotals(totals); },
+        [this, self, pass] {
+            DoEvents();
+            return self && m_passes.isCurrent(pass);
+        });
+}
+
+void frmPlaylist::showTotals(const RunningTotals& totals)
+{
+    const PlaylistTotalsCaptions captions =
+        MakePlaylistTotalsCaptions(totals, lstPlay->ListCount(), CurrentSeparators());
+    lblTimeTotal2->setText(captions.time);
+    lblSize2->setText(captions.size);
+    lblTracks->setText(captions.tracks);
+}
+
+void frmPlaylist::cmdUp_Click()
+{
+    cmdMoveUp_Click(*lstPlay);
+}
+
+void frmPlaylist::cmdDown_Click()
+{
+    cmdMoveDown_Click(*lstPlay);
+}
+
+void frmPlaylist::cmdRemove_Click()
+{
+    const int selected = lstPlay->ListIndex();
+    if (selected >= 0) {
+        lstPlay->RemoveItem(selected);
+        lstPlay->SetListIndex(-1);
+    }
+    UpdatePlaylistTotals();
+}
+
+void frmPlaylist::imgAdd_Click()
+{
+    CDlg1.DialogTitle = tr("Select Titles to Add");
+    CDlg1.Filter = tr("MP3 Files (*.mp3)|*.mp3|");
+    CDlg1.Flags = kAddFlags;
+    if (!CDlg1.ShowOpen())
+        return;
+    for (const QString& path : SelectedPaths(CDlg1.FileName))
+        lstPlay->AddItem(path);
+    ClearBlanks(*lstPlay);
+    UpdatePlaylistTotals();
+}
+
+void frmPlaylist::imgSave_Click()
+{
+    // Blank entries count as tracks but add nothing to time or size.
+    if (ClearBlanks(*lstPlay) > 0)
+        lblTracks->setText(MakePlaylistTotalsCaptions({}, lstPlay->ListCount(), CurrentSeparators()).tracks);
+    QPointer<frmPlaylist> self(this);
+    DoEvents();
+    if (!self)
+        return;
+
+    CDlg1.InitDir = txtDir->text();
+    CDlg1.DialogTitle = tr("Save Playlist As...");
+    CDlg1.CancelError = true;
+    CDlg1.FileName = txtPlaylistName->text();
+    CDlg1.Flags = kSaveFlags;
+    CDlg1.Filter = tr("MP3 Playlist (*.m3u)|*.m3u|");
+    CDlg1.DefaultExt = QStringLiteral("m3u");
+    if (!CDlg1.ShowSave())
+        return;
+    DoEvents();
+    if (!self)
+        return;
+
+    const PlaylistSaveResult saved =
+        SavePlaylistWithCopy(CDlg1.FileName, CDlg1.FileTitle, txtDir->text(), lstPlay->Items());
+    if (!saved.ok()) {
+        MsgBox(this,
+               tr("The playlist could not be saved to \"%1\".\n%2")
+                   .arg(QDir::toNativeSeparators(saved.failedPath), saved.error),
+               {}, QMessageBox::Warning);
+    }
+}
+
+void frmPlaylist::cmdClose_Click()
+{
+    close();
+}
+
+void frmPlaylist::closeEvent(QCloseEvent* event)
+{
+    // A pass still running inside a yield must not go on with a window that is going away.
+    m_passes.abandon();
+    event->accept();
+}
+
+QWidget* frmPlaylist::messageOwner()
+{
+    // Before its first showing the editor is no window to put a message over.
+    return isVisible() || !parentWidget() ? this : parentWidget();
+}

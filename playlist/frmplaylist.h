@@ -1,0 +1,62 @@
+#pragma once
+
+#include "commondialog.h"
+#include "playlisttotals.h"
+
+#include <QWidget>
+
+class ImageButton;
+class ListBox;
+class QLabel;
+class QLineEdit;
+
+// The playlist editor: a modeless window that edits one saved playlist file. Closing it
+// drops unsaved changes and deletes the window.
+class frmPlaylist final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(frmPlaylist)
+public:
+    explicit frmPlaylist(QWidget* parent = nullptr);
+
+    // Reads the playlist file into the list and computes the totals. When the file cannot
+    // be read, says so and returns false, leaving the editor as it was.
+    bool LoadPlaylist(const QString& listsDir, const QString& playlistPath);
+    void SetPlaylistName(const QString& name);
+    void UpdatePlaylistTotals();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void cmdUp_Click();
+    void cmdDown_Click();
+    void cmdRemove_Click();
+    void imgAdd_Click();
+    void imgSave_Click();
+    void cmdClose_Click();
+
+private:
+    void createControls();
+    void placeControls();
+    void connectControls();
+    void showTotals(const RunningTotals& totals);
+    QWidget* messageOwner();
+
+    QLineEdit* txtDir = nullptr;
+    QLineEdit* txtPlaylistName = nullptr;
+    QLineEdit* txtPath = nullptr;
+    ListBox* lstPlay = nullptr;
+    QLabel* lblPlaylistName = nullptr;
+    QLabel* lblTracks = nullptr;
+    QLabel* lblSize2 = nullptr;
+    QLabel* lblTimeTotal2 = nullptr;
+    ImageButton* imgSave = nullptr;
+    ImageButton* cmdDown = nullptr;
+    ImageButton* imgAdd = nullptr;
+    ImageButton* cmdRemove = nullptr;
+    ImageButton* cmdUp = nullptr;
+    ImageButton* cmdClose = nullptr;
+    CommonDialog CDlg1;
+
+    TotalsPassGeneration m_passes;
+};

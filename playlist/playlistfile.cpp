@@ -1,0 +1,88 @@
+#include "playlistfile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+bool WritePlaylist(QIODevice& device, const QStringList& entries)
+{
+    for (const QString& entry : entries) {
+        QByteArray line = entry.toLocal8Bit();
+        line.append("\r\n", 2);
+        if (device.write(line) != line.size())
+            return false;
+    }
+    return true;
+}
+
+QStringList ReadPlaylist(QIODevice& device)
+{
+    const QByteArray data = device.readAll();
+    QStringList entries;
+    qsizetype pos = 0;
+    while (pos < data.size()) {
+        const qsizetype cr = data.indexOf('\r', pos);
+        const qsizetype end = cr < 0 ? data.size() : cr;
+        entries << QString::fromLocal8Bit(data.constData() + pos, end - pos);
+        pos = cr < 0 ? data.size() : cr + 1;
+        if (pos < data.size() && data.at(pos) == '\n')
+            ++pos;
+    }
+    return entries;
+}
+
+PlaylistReadResult ReadPlaylistFile(const QString& path)
+{
+    PlaylistReadResult result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = file.errorString();
+        return result;
+    }
+    result.entries = ReadPlaylist(file);
+    // readAll() gives what it got so far; an error on the way must not pass as a short list.
+    if (file.error() != QFileDevice::NoError) {
+        result.error = file.errorString();
+        result.entries.clear();
+    }
+    return result;
+}
+
+PlaylistSaveResult SavePlaylistFile(const QString& path, const QStringList& entries)
+{
+    PlaylistSaveResult result;
+    QSaveFile file(path);
+    // QSaveFile writes a temporary file beside the target and renames it over the target
+    // only at commit(), so a failure leaves the old file whole.
+    QString error;
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+    } else if (!WritePlaylist(file, entries)) {
+        error = file.errorString();   // before cancelWriting() replaces it
+        file.cancelWriting();
+    } else if (!file.commit()) {
+        error = file.errorString();
+    } else {
+        result.written << path;
+        return result;
+    }
+    result.failedPath = path;
+    result.error = error;
+    return result;
+}
+
+PlaylistSaveResult SavePlaylistWithCopy(const QString& chosenPath, const QString& fileTitle,
+                                        const QString& listsDir, const QStringList& entries)
+{
+    PlaylistSaveResult result = SavePlaylistFile(chosenPath, entries);
+    if (!result.ok())
+        return result;
+    // Exact text comparison: the same folder reached by another spelling gets written twice.
+    const QString copyPath = listsDir + fileTitle;
+    if (copyPath == chosenPath)
+        return result;
+    const PlaylistSaveResult copy = SavePlaylistFile(copyPath, entries);
+    result.written += copy.written;
+    result.failedPath = copy.failedPath;
+    result.error = copy.error;
+    return result;
+}

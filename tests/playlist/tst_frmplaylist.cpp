@@ -1,0 +1,521 @@
+#include "fakeshell.h"
+#include "frmplaylist.h"
+#include "imagebutton.h"
+#include "listbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// 128 kbit/s, 44100 Hz MPEG-1 Layer III: 4,000,000 bytes play for 249 seconds.
+constexpr qint64 kTrackBytes = 4000000;
+
+bool writeRaw(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool makeTrack(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("\xFF\xFB\x90\x64", 4) == 4
+           && file.resize(kTrackBytes);
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QByteArray lines(const QStringList& entries)
+{
+    QByteArray bytes;
+    for (const QString& entry : entries)
+        bytes += entry.toLocal8Bit() + "\r\n";
+    return bytes;
+}
+
+} // namespace
+
+class tst_frmPlaylist final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowAndControls_data();
+    void windowAndControls();
+    void loadKeepsLinesAsRead();
+    void missingPlaylistFile();
+    void failedReloadKeepsEditor();
+    void reloadShowsNewPlaylist();
+    void emptyListShowsZeroTotals();
+    void moves_data();
+    void moves();
+    void removeWithoutSelectionRecomputes();
+    void removeLastEntryShowsZeroTotals();
+    void add_data();
+    void add();
+    void addCancelledAddsNothing();
+    void saveUnderProposedName();
+    void saveElsewhereWritesCopy();
+    void saveEmptiedList();
+    void saveCancelledWritesNothing();
+    void failedSaveIsReported();
+    void closeDeletesWindow();
+    void passInterrupted_data();
+    void passInterrupted();
+
+private:
+    // Writes a playlist of the given lines to the lists folder and opens the editor on it.
+    frmPlaylist* openEditor(const QByteArray& fileBytes, const QString& name = QStringLiteral("Mix"));
+    QString track(const QString& name) const;
+    QStringList entries() const { return m_editor->findChild<ListBox*>("lstPlay")->Items(); }
+    ListBox* lstPlay() const { return m_editor->findChild<ListBox*>("lstPlay"); }
+    QString label(const char* name) const { return m_editor->findChild<QLabel*>(name)->text(); }
+    void click(const char* button) { m_editor->findChild<ImageButton*>(button)->click(); }
+    void verifyTotals(const QString& time, const QString& size, int tracks);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FakeFileDialogs> m_dialogs;
+    std::unique_ptr<FakeMessageBoxes> m_messages;
+    QString m_listsDir;
+    QPointer<frmPlaylist> m_editor;
+};
+
+void tst_frmPlaylist::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir(m_dir->path()).mkpath("Duvorode Lists"));
+    QVERIFY(QDir(m_dir->path()).mkpath("Music"));
+    m_listsDir = m_dir->filePath("Duvorode Lists") + QLatin1Char('/');
+    m_dialogs = std::make_unique<FakeFileDialogs>();
+    m_messages = std::make_unique<FakeMessageBoxes>();
+}
+
+void tst_frmPlaylist::cleanup()
+{
+    delete m_editor.data();
+    m_dialogs.reset();
+    m_messages.reset();
+    m_dir.reset();
+}
+
+frmPlaylist* tst_frmPlaylist::openEditor(const QByteArray& fileBytes, const QString& name)
+{
+    const QString path = m_listsDir + name + ".m3u";
+    if (!writeRaw(path, fileBytes))
+        return nullptr;
+    m_editor = new frmPlaylist;
+    if (!m_editor->LoadPlaylist(m_listsDir, path))
+        return nullptr;
+    m_editor->SetPlaylistName(name);
+    return m_editor;
+}
+
+QString tst_frmPlaylist::track(const QString& name) const
+{
+    const QString path = m_dir->filePath("Music/" + name);
+    if (!QFile::exists(path))
+        makeTrack(path);
+    return path;
+}
+
+void tst_frmPlaylist::verifyTotals(const QString& time, const QString& size, int tracks)
+{
+    QCOMPARE(label("lblTimeTotal2"), "Playlist Time: " + time);
+    QCOMPARE(label("lblSize2"), "Playlist Size: " + size);
+    QCOMPARE(label("lblTracks"), "Tracks: " + QString::number(tracks));
+}
+
+void tst_frmPlaylist::windowAndControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("toolTip");
+    QTest::newRow("imgSave") << "imgSave" << "Save changes";
+    QTest::newRow("cmdDown") << "cmdDown" << "Move down";
+    QTest::newRow("imgAdd") << "imgAdd" << "Add Titles to Playlist";
+    QTest::newRow("cmdRemove") << "cmdRemove" << "Remove from Playlist";
+    QTest::newRow("cmdUp") << "cmdUp" << "Move up";
+    QTest::newRow("cmdClose") << "cmdClose" << "Close Editor";
+}
+
+void tst_frmPlaylist::windowAndControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, toolTip);
+    QVERIFY(openEditor(lines({track("a.mp3")})));
+    m_editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_editor));
+
+    QCOMPARE(m_editor->windowTitle(), QStringLiteral("Edit Playlist"));
+    QCOMPARE(m_editor->size(), QSize(464, 373));
+    QCOMPARE(m_editor->minimumSize(), m_editor->maximumSize());
+    QVERIFY(!(m_editor->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(m_editor->testAttribute(Qt::WA_DeleteOnClose));
+
+    auto* button = m_editor->findChild<ImageButton*>(name);
+    QVERIFY(button);
+    QCOMPARE(button->toolTip(), toolTip);
+    QVERIFY(m_editor->rect().contains(button->geometry()));
+
+    // The hidden text boxes lie below the client area.
+    for (const char* hidden : {"txtDir", "txtPlaylistName", "txtPath"}) {
+        auto* box = m_editor->findChild<QLineEdit*>(hidden);
+        QVERIFY2(box, hidden);
+        QVERIFY2(box->y() >= m_editor->height(), hidden);
+    }
+    QCOMPARE(m_editor->findChild<QLineEdit*>("txtPlaylistName")->text(), QStringLiteral("Mix"));
+    QCOMPARE(label("lblPlaylistName"), QStringLiteral("Playlist Title: Mix"));
+    QVERIFY(lstPlay()->horizontalExtent() > lstPlay()->width());
+}
+
+void tst_frmPlaylist::loadKeepsLinesAsRead()
+{
+    const QString a = track("a.mp3");
+    const QString b = track("b.mp3");
+    // Blank lines, a line feed without carriage return, no line end after the last line.
+    const QByteArray file = a.toLocal8Bit() + "\r\n\r\n\r\n" + b.toLocal8Bit() + "\nx\r\n" + a.toLocal8Bit();
+    QVERIFY(openEditor(file));
+
+    QCOMPARE(entries(), (QStringList{a, "", "", b + "\nx", a}));
+    QCOMPARE(m_editor->findChild<QLineEdit*>("txtDir")->text(), m_listsDir);
+    QCOMPARE(m_editor->findChild<QLineEdit*>("txtPath")->text(), m_listsDir + "Mix.m3u");
+    // The "b\nx" entry names no file and adds nothing, yet every entry counts as a track.
+    verifyTotals("0:00:08:18", "7.63 MB", 5);
+}
+
+void tst_frmPlaylist::missingPlaylistFile()
+{
+    m_editor = new frmPlaylist;
+    const QString path = m_listsDir + "Gone.m3u";
+    QVERIFY(!m_editor->LoadPlaylist(m_listsDir, path));
+    QCOMPARE(m_messages->shown.size(), 1);
+    QVERIFY(m_messages->shown.first().text.contains(path));
+    QCOMPARE(m_messages->shown.first().icon, QMessageBox::Warning);
+    QVERIFY(entries().isEmpty());
+}
+
+void tst_frmPlaylist::failedReloadKeepsEditor()
+{
+    const QString a = track("a.mp3");
+    QVERIFY(openEditor(lines({a})));
+    // A folder where the file was: it opens as nothing readable.
+    QVERIFY(QDir(m_listsDir).mkdir("Folder.m3u"));
+    QVERIFY(!m_editor->LoadPlaylist(m_listsDir, m_listsDir + "Folder.m3u"));
+    QCOMPARE(m_messages->shown.size(), 1);
+    QVERIFY(m_messages->shown.first().text.contains(m_listsDir + "Folder.m3u"));
+    QCOMPARE(entries(), QStringList{a});
+    QCOMPARE(m_editor->findChild<QLineEdit*>("txtPath")->text(), m_listsDir + "Mix.m3u");
+}
+
+void tst_frmPlaylist::reloadShowsNewPlaylist()
+{
+    const QString a = track("a.mp3");
+    const QString b = track("b.mp3");
+    QVERIFY(openEditor(lines({a})));
+    QVERIFY(writeRaw(m_listsDir + "Other.m3u", lines({b, a})));
+
+    QVERIFY(m_editor->LoadPlaylist(m_listsDir, m_listsDir + "Other.m3u"));
+    m_editor->SetPlaylistName("Other");
+    QCOMPARE(entries(), (QStringList{b, a}));
+    QCOMPARE(m_editor->findChild<QLineEdit*>("txtPath")->text(), m_listsDir + "Other.m3u");
+    QCOMPARE(label("lblPlaylistName"), QStringLiteral("Playlist Title: Other"));
+    verifyTotals("0:00:08:18", "7.63 MB", 2);
+}
+
+void tst_frmPlaylist::emptyListShowsZeroTotals()
+{
+    QVERIFY(openEditor(QByteArray()));
+    QVERIFY(entries().isEmpty());
+    verifyTotals("0:00:00:00", "0. MB", 0);
+}
+
+void tst_frmPlaylist::moves_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<int>("selectedAfter");
+
+    QTest::newRow("up: second") << 1 << "cmdUp" << "bac" << 0;
+    QTest::newRow("up: first stays") << 0 << "cmdUp" << "abc" << 0;
+    QTest::newRow("up: last") << 2 << "cmdUp" << "acb" << 1;
+    QTest::newRow("up: nothing selected") << -1 << "cmdUp" << "abc" << -1;
+    QTest::newRow("down: first") << 0 << "cmdDown" << "bac" << 1;
+    QTest::newRow("down: second-to-last") << 1 << "cmdDown" << "acb" << 2;
+    QTest::newRow("down: last stays") << 2 << "cmdDown" << "abc" << 2;
+    QTest::newRow("down: nothing selected") << -1 << "cmdDown" << "abc" << -1;
+}
+
+void tst_frmPlaylist::moves()
+{
+    QFETCH(int, selected);
+    QFETCH(QString, button);
+    QFETCH(QString, order);
+    QFETCH(int, selectedAfter);
+
+    const QString a = track("a.mp3");
+    const QString b = track("b.mp3");
+    const QString c = m_dir->filePath("Music/missing.mp3");
+    const QMap<QChar, QString> byLetter{{u'a', a}, {u'b', b}, {u'c', c}};
+    QVERIFY(openEditor(lines({a, b, c})));
+    QVERIFY(lstPlay()->SetListIndex(selected));
+    // Moves leave the totals alone, even stale ones.
+    m_editor->findChild<QLabel*>("lblTracks")->setText("unchanged");
+
+    click(qPrintable(button));
+    QStringList expected;
+    for (const QChar letter : order)
+        expected << byLetter.value(letter);
+    QCOMPARE(entries(), expected);
+    QCOMPARE(lstPlay()->ListIndex(), selectedAfter);
+    QCOMPARE(label("lblTracks"), QStringLiteral("unchanged"));
+}
+
+void tst_frmPlaylist::removeWithoutSelectionRecomputes()
+{
+    const QString a = track("a.mp3");
+    const QString b = track("b.mp3");
+    QVERIFY(openEditor(lines({a, b})));
+    verifyTotals("0:00:08:18", "7.63 MB", 2);
+    QVERIFY(QFile::remove(b));
+    QVERIFY(lstPlay()->SetListIndex(-1));
+
+    click("cmdRemove");
+    QCOMPARE(entries(), (QStringList{a, b}));
+    verifyTotals("0:00:04:09", "3.81 MB", 2);
+}
+
+void tst_frmPlaylist::removeLastEntryShowsZeroTotals()
+{
+    const QString a = track("a.mp3");
+    const QString b = track("b.mp3");
+    QVERIFY(openEditor(lines({a, b})));
+    QVERIFY(lstPlay()->SetListIndex(0));
+    click("cmdRemove");
+    QCOMPARE(entries(), QStringList{b});
+    QCOMPARE(lstPlay()->ListIndex(), -1);
+    verifyTotals("0:00:04:09", "3.81 MB", 1);
+
+    QVERIFY(lstPlay()->SetListIndex(0));
+    click("cmdRemove");
+    QVERIFY(entries().isEmpty());
+    verifyTotals("0:00:00:00", "0. MB", 0);
+}
+
+void tst_frmPlaylist::add_data()
+{
+    // Answers are the dialog's chosen files; "<music>" stands for the fixture's music folder.
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QStringList>("added");
+
+    QTest::newRow("one file") << QStringList{"<music>/b.mp3"} << QStringList{"<music>/b.mp3"};
+    QTest::newRow("three files in one folder, in the order returned")
+        << QStringList{"<music>/c.mp3", "<music>/a.mp3", "<music>/b.mp3"}
+        << QStringList{"<music>/c.mp3", "<music>/a.mp3", "<music>/b.mp3"};
+    QTest::newRow("files in the root folder")
+        << QStringList{"/x.mp3", "/y.mp3"} << QStringList{"/x.mp3", "/y.mp3"};
+    QStringList many;
+    for (int i = 0; i < 40; ++i)
+        many << QStringLiteral("<music>/a title long enough to pass any old limit %1.mp3").arg(i);
+    QTest::newRow("a selection far longer than 260 characters") << many << many;
+    QTest::newRow("a track already in the list is added again")
+        << QStringList{"<music>/a.mp3"} << QStringList{"<music>/a.mp3"};
+}
+
+void tst_frmPlaylist::add()
+{
+    QFETCH(QStringList, chosen);
+    QFETCH(QStringList, added);
+
+    const QString music = m_dir->filePath("Music");
+    const QString a = track("a.mp3");
+    track("b.mp3");
+    track("c.mp3");
+    // The loaded blank lines go with the next Add.
+    QVERIFY(openEditor(lines({"", a, ""})));
+    chosen.replaceInStrings("<music>", music);
+    added.replaceInStrings("<music>", music);
+    m_dialogs->answers << chosen;
+
+    click("imgAdd");
+    QCOMPARE(m_dialogs->requests.size(), 1);
+    const FileDialogRequest& request = m_dialogs->requests.first();
+    QCOMPARE(request.kind, FileDialogRequest::Open);
+    QCOMPARE(request.title, QStringLiteral("Select Titles to Add"));
+    QCOMPARE(request.filter, QStringLiteral("MP3 Files (*.mp3)"));
+    QVERIFY(request.multiSelect);
+
+    QCOMPARE(entries(), QStringList{a} + added);
+    // Files of the music folder are real tracks; the root ones do not exist.
+    int playing = 1;
+    for (const QString& path : added)
+        playing += QFile::exists(path) ? 1 : 0;
+    const QStringList times{"", "0:00:04:09", "0:00:08:18", "0:00:12:27", "0:00:16:36"};
+    const QStringList sizes{"", "3.81 MB", "7.63 MB", "11.44 MB", "15.26 MB"};
+    verifyTotals(times.at(playing), sizes.at(playing), int(added.size()) + 1);
+}
+
+void tst_frmPlaylist::addCancelledAddsNothing()
+{
+    const QString a = track("a.mp3");
+    QVERIFY(openEditor(lines({a, ""})));
+    click("imgAdd");   // no answer queued: Cancel
+    QCOMPARE(m_dialogs->requests.size(), 1);
+    QCOMPARE(entries(), (QStringList{a, ""}));
+}
+
+void tst_frmPlaylist::saveUnderProposedName()
+{
+    const QString a = track("a.mp3");
+    const QString b = track("b.mp3");
+    QVERIFY(openEditor(lines({a, "", "", b, ""})));
+    const QString own = m_listsDir + "Mix.m3u";
+    m_dialogs->answers << QStringList{own};
+
+    click("imgSave");
+    QCOMPARE(m_dialogs->requests.size(), 1);
+    const FileDialogRequest& request = m_dialogs->requests.first();
+    QCOMPARE(request.kind, FileDialogRequest::Save);
+    QCOMPARE(request.title, QStringLiteral("Save Playlist As..."));
+    QCOMPARE(request.initDir, m_listsDir);
+    QCOMPARE(request.fileName, QStringLiteral("Mix"));
+    QVERIFY(request.overwritePrompt);
+    QCOMPARE(request.defaultExt, QStringLiteral("m3u"));
+    QCOMPARE(request.filter, QStringLiteral("MP3 Playlist (*.m3u)"));
+
+    QCOMPARE(entries(), (QStringList{a, b}));
+    QCOMPARE(contents(own), lines({a, b}));
+    QCOMPARE(QDir(m_listsDir).entryList(QDir::Files), QStringList{"Mix.m3u"});
+    QVERIFY(m_messages->shown.isEmpty());
+    QCOMPARE(label("lblTracks"), QStringLiteral("Tracks: 2"));
+    QCOMPARE(label("lblPlaylistName"), QStringLiteral("Playlist Title: Mix"));
+}
+
+void tst_frmPlaylist::saveElsewhereWritesCopy()
+{
+    const QString a = track("a.mp3");
+    QVERIFY(openEditor(lines({a})));
+    QVERIFY(writeRaw(m_listsDir + "Party.m3u", "old\r\n"));
+    const QString elsewhere = m_dir->filePath("Music/Party.m3u");
+    m_dialogs->answers << QStringList{elsewhere};
+
+    click("imgSave");
+    QCOMPARE(contents(elsewhere), lines({a}));
+    QCOMPARE(contents(m_listsDir + "Party.m3u"), lines({a}));
+    QCOMPARE(contents(m_listsDir + "Mix.m3u"), lines({a}));
+    QVERIFY(m_messages->shown.isEmpty());
+}
+
+void tst_frmPlaylist::saveEmptiedList()
+{
+    const QString a = track("a.mp3");
+    QVERIFY(openEditor(lines({a, ""})));
+    QVERIFY(lstPlay()->SetListIndex(0));
+    click("cmdRemove");
+    const QString own = m_listsDir + "Mix.m3u";
+    m_dialogs->answers << QStringList{own};
+
+    click("imgSave");
+    QVERIFY(entries().isEmpty());
+    QVERIFY(QFile::exists(own));
+    QCOMPARE(contents(own), QByteArray());
+    QCOMPARE(label("lblTracks"), QStringLiteral("Tracks: 0"));
+}
+
+void tst_frmPlaylist::saveCancelledWritesNothing()
+{
+    const QString a = track("a.mp3");
+    const QByteArray file = lines({a, ""});
+    QVERIFY(openEditor(file));
+    click("imgSave");
+    QCOMPARE(m_dialogs->requests.size(), 1);
+    QCOMPARE(contents(m_listsDir + "Mix.m3u"), file);
+    QVERIFY(m_messages->shown.isEmpty());
+}
+
+void tst_frmPlaylist::failedSaveIsReported()
+{
+    const QString a = track("a.mp3");
+    QVERIFY(openEditor(lines({a})));
+    const QString nowhere = m_dir->filePath("Gone/Mix.m3u");
+    m_dialogs->answers << QStringList{nowhere};
+
+    click("imgSave");
+    QCOMPARE(m_messages->shown.size(), 1);
+    QVERIFY(m_messages->shown.first().text.contains(nowhere));
+    QCOMPARE(m_messages->shown.first().icon, QMessageBox::Warning);
+    QCOMPARE(entries(), QStringList{a});
+}
+
+void tst_frmPlaylist::closeDeletesWindow()
+{
+    QVERIFY(openEditor(lines({track("a.mp3")})));
+    m_editor->show();
+    click("cmdClose");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(m_editor.isNull());
+}
+
+void tst_frmPlaylist::passInterrupted_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("Remove") << "remove";
+    QTest::newRow("Add") << "add";
+    QTest::newRow("another pass") << "pass";
+    QTest::newRow("window closed") << "close";
+}
+
+void tst_frmPlaylist::passInterrupted()
+{
+    QFETCH(QString, change);
+    const QString a = track("a.mp3");
+    const QString b = track("b.mp3");
+    const QString c = track("c.mp3");
+    QVERIFY(openEditor(lines({a, b, c})));
+    m_dialogs->answers << QStringList{a};
+
+    // Runs at the pass's first yield, after it has done one track.
+    QTimer::singleShot(0, m_editor, [this, change] {
+        if (change == "remove") {
+            lstPlay()->SetListIndex(2);
+            click("cmdRemove");
+        } else if (change == "add") {
+            click("imgAdd");
+        } else if (change == "pass") {
+            m_editor->UpdatePlaylistTotals();
+        } else {
+            m_editor->close();
+        }
+    });
+    m_editor->UpdatePlaylistTotals();
+
+    if (change == "close") {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(m_editor.isNull());
+        return;
+    }
+    if (change == "remove")
+        verifyTotals("0:00:08:18", "7.63 MB", 2);
+    else if (change == "add")
+        verifyTotals("0:00:16:36", "15.26 MB", 4);
+    else
+        verifyTotals("0:00:12:27", "11.44 MB", 3);
+}
+
+QTEST_MAIN(tst_frmPlaylist)
+#include "tst_frmplaylist.moc"

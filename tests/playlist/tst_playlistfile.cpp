@@ -1,0 +1,265 @@
+#include "playlistfile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+class tst_PlaylistFile final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writeFormat_data();
+    void writeFormat();
+    void readRules_data();
+    void readRules();
+    void readWhatWasWritten();
+    void saveReplacesWholeFile();
+    void failedSaveKeepsPreviousFile();
+    void failedSaveWhereNoFileCanBe_data();
+    void failedSaveWhereNoFileCanBe();
+    void saveWithCopy_data();
+    void saveWithCopy();
+    void copyThatFailsKeepsChosenFile();
+    void chosenThatFailsWritesNoCopy();
+};
+
+namespace {
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeRaw(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+void tst_PlaylistFile::writeFormat_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("empty list is 0 bytes") << QStringList{} << QByteArray();
+    QTest::newRow("CR LF after every line, the last too")
+        << QStringList{"/music/a.mp3", "C:\\Music\\b c.mp3"}
+        << QByteArray("/music/a.mp3\r\nC:\\Music\\b c.mp3\r\n");
+    QTest::newRow("text exactly, no quoting")
+        << QStringList{" lead \"q\" #x"} << QByteArray(" lead \"q\" #x\r\n");
+    QTest::newRow("local 8-bit encoding")
+        << QStringList{QStringLiteral("/m/Caf\u00e9.mp3")} << QByteArray("/m/Caf\xc3\xa9.mp3\r\n");
+}
+
+void tst_PlaylistFile::writeFormat()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QByteArray, bytes);
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(WritePlaylist(buffer, entries));
+    QCOMPARE(buffer.data(), bytes);
+}
+
+void tst_PlaylistFile::readRules_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("entries");
+
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("last line without line end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+    QTest::newRow("final line end gives no extra entry") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+    QTest::newRow("blank line in the middle") << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
+    QTest::newRow("only a line end") << QByteArray("\r\n") << QStringList{""};
+    QTest::newRow("LF alone stays in the text") << QByteArray("a\nb\r\nc") << QStringList{"a\nb", "c"};
+    QTest::newRow("LF alone at the end") << QByteArray("a\n") << QStringList{"a\n"};
+    QTest::newRow("LF after LF") << QByteArray("a\r\n\nb") << QStringList{"a", "\nb"};
+    QTest::newRow("CR alone ends a line") << QByteArray("a\rb\r") << QStringList{"a", "b"};
+    QTest::newRow("CR CR LF") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"};
+    QTest::newRow("hash lines are entries") << QByteArray("#EXTM3U\r\n#x\r\n/m/a.mp3")
+                                            << QStringList{"#EXTM3U", "#x", "/m/a.mp3"};
+    QTest::newRow("spaces kept") << QByteArray("  a  \r\n") << QStringList{"  a  "};
+    QTest::newRow("local 8-bit decoding") << QByteArray("/m/Caf\xc3\xa9.mp3")
+                                          << QStringList{QStringLiteral("/m/Caf\u00e9.mp3")};
+}
+
+void tst_PlaylistFile::readRules()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, entries);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(ReadPlaylist(buffer), entries);
+}
+
+void tst_PlaylistFile::readWhatWasWritten()
+{
+    const QStringList entries{"/m/a.mp3", "/m/b b.mp3", QStringLiteral("/m/\u00fc.mp3")};
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::ReadWrite));
+    QVERIFY(WritePlaylist(buffer, entries));
+    buffer.seek(0);
+    QCOMPARE(ReadPlaylist(buffer), entries);
+}
+
+void tst_PlaylistFile::saveReplacesWholeFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("list.m3u");
+    QVERIFY(writeRaw(path, QByteArray(500, 'x')));
+
+    const PlaylistSaveResult saved = SavePlaylistFile(path, {"/m/a.mp3"});
+    QVERIFY2(saved.ok(), qPrintable(saved.error));
+    QCOMPARE(saved.written, QStringList{path});
+    QCOMPARE(contents(path), QByteArray("/m/a.mp3\r\n"));
+
+    QVERIFY(SavePlaylistFile(path, {}).ok());
+    QCOMPARE(contents(path), QByteArray());
+}
+
+void tst_PlaylistFile::failedSaveKeepsPreviousFile()
+{
+#ifdef Q_OS_UNIX
+    // A file size limit makes the write fail part way; it holds for root too.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("list.m3u");
+    const QByteArray previous("/m/old.mp3\r\n");
+    QVERIFY(writeRaw(path, previous));
+    QStringList big;
+    for (int i = 0; i < 2000; ++i)
+        big << QStringLiteral("/music/a rather long folder name/track %1.mp3").arg(i);
+
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const PlaylistSaveResult result = SavePlaylistFile(path, big);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!result.ok());
+    QCOMPARE(result.failedPath, path);
+    QVERIFY(!result.error.isEmpty());
+    QVERIFY(result.written.isEmpty());
+    QCOMPARE(contents(path), previous);
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"list.m3u"});
+#else
+    QSKIP("Needs a file size limit");
+#endif
+}
+
+void tst_PlaylistFile::failedSaveWhereNoFileCanBe_data()
+{
+    QTest::addColumn<QString>("relativePath");
+    QTest::newRow("a folder stands in place of the file") << QStringLiteral("folder.m3u");
+    QTest::newRow("parent is a regular file") << QStringLiteral("plain/list.m3u");
+    QTest::newRow("parent folder missing") << QStringLiteral("gone/list.m3u");
+}
+
+void tst_PlaylistFile::failedSaveWhereNoFileCanBe()
+{
+    QFETCH(QString, relativePath);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath("folder.m3u/inside"));
+    QVERIFY(writeRaw(dir.filePath("plain"), "keep"));
+
+    const QString path = dir.filePath(relativePath);
+    const PlaylistSaveResult result = SavePlaylistFile(path, {"/m/a.mp3"});
+    QVERIFY(!result.ok());
+    QCOMPARE(result.failedPath, path);
+    QVERIFY(!result.error.isEmpty());
+    QVERIFY(QFileInfo(dir.filePath("folder.m3u/inside")).isDir());
+    QCOMPARE(contents(dir.filePath("plain")), QByteArray("keep"));
+}
+
+void tst_PlaylistFile::saveWithCopy_data()
+{
+    // Folders under the fixture: "Lists" is the lists folder, "Other" another one.
+    QTest::addColumn<QString>("chosenFolder");
+    QTest::addColumn<QString>("listsFolder");
+    QTest::addColumn<int>("writes");
+    QTest::addColumn<QStringList>("filesWritten");
+
+    QTest::newRow("lists folder itself: one write") << "Lists" << "Lists" << 1 << QStringList{"Lists/Mix.m3u"};
+    QTest::newRow("another folder: a copy in the lists folder")
+        << "Other" << "Lists" << 2 << QStringList{"Other/Mix.m3u", "Lists/Mix.m3u"};
+    QTest::newRow("lists path spelled in other letter case")
+        << "lists" << "Lists" << 2 << QStringList{"lists/Mix.m3u", "Lists/Mix.m3u"};
+    QTest::newRow("lists folder reached through another path")
+        << "Link" << "Lists" << 2 << QStringList{"Link/Mix.m3u", "Lists/Mix.m3u"};
+}
+
+void tst_PlaylistFile::saveWithCopy()
+{
+    QFETCH(QString, chosenFolder);
+    QFETCH(QString, listsFolder);
+    QFETCH(int, writes);
+    QFETCH(QStringList, filesWritten);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    for (const char* folder : {"Lists", "Other", "lists"})
+        QVERIFY(root.mkpath(folder));
+    QVERIFY(QFile::link(root.filePath("Lists"), root.filePath("Link")));
+    // A playlist of that name is already in the lists folder: it is replaced without a question.
+    QVERIFY(writeRaw(root.filePath("Lists/Mix.m3u"), "stale\r\n"));
+
+    const QString listsDir = root.filePath(listsFolder) + QLatin1Char('/');
+    const QString chosen = root.filePath(chosenFolder + "/Mix.m3u");
+    const QStringList entries{"/m/a.mp3", "/n/b.mp3"};
+    const PlaylistSaveResult result = SavePlaylistWithCopy(chosen, "Mix.m3u", listsDir, entries);
+
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(result.written.size(), writes);
+    const QByteArray expected("/m/a.mp3\r\n/n/b.mp3\r\n");
+    for (const QString& file : filesWritten) {
+        QVERIFY(result.written.contains(root.filePath(file)));
+        QCOMPARE(contents(root.filePath(file)), expected);
+    }
+}
+
+void tst_PlaylistFile::copyThatFailsKeepsChosenFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString chosen = dir.filePath("Mix.m3u");
+    const QString listsDir = dir.filePath("Gone") + QLatin1Char('/');
+    const PlaylistSaveResult result = SavePlaylistWithCopy(chosen, "Mix.m3u", listsDir, {"/m/a.mp3"});
+    QVERIFY(!result.ok());
+    QCOMPARE(result.failedPath, listsDir + "Mix.m3u");
+    QCOMPARE(result.written, QStringList{chosen});
+    QCOMPARE(contents(chosen), QByteArray("/m/a.mp3\r\n"));
+}
+
+void tst_PlaylistFile::chosenThatFailsWritesNoCopy()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString listsDir = dir.path() + QLatin1Char('/');
+    const QString chosen = dir.filePath("Gone/Mix.m3u");
+    const PlaylistSaveResult result = SavePlaylistWithCopy(chosen, "Mix.m3u", listsDir, {"/m/a.mp3"});
+    QVERIFY(!result.ok());
+    QCOMPARE(result.failedPath, chosen);
+    QVERIFY(result.written.isEmpty());
+    QVERIFY(!QFile::exists(listsDir + "Mix.m3u"));
+}
+
+QTEST_GUILESS_MAIN(tst_PlaylistFile)
+#include "tst_playlistfile.moc"
