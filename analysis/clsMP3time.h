@@ -43,7 +43,9 @@ public:
 
 private:
     void ResetData();
-    // (implementation detail members are the implementer's)
+    static bool FileExists(const std::string& path);
+    // Reads, searches and decodes; returns the success rule of refresh.
+    bool ReadHeader();
 
     std::string m_fileName;
     std::string m_emphasisText;
