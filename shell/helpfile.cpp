@@ -1,12 +1,23 @@
 #include "helpfile.h"
 
+#include "helpfileconfig.h"
 #include "pathjoin.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 QString HelpFilePath()
 {
-    return JoinPath(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()),
-                    QStringLiteral("Duvorode.chm"));
+    const QString name = QStringLiteral("Duvorode.chm");
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString beside = JoinPath(QDir::toNativeSeparators(programDir.path()), name);
+    if (QFileInfo::exists(beside))
+        return beside;
+    // An installed program keeps its help in the shared data folder beside its bin folder.
+    const QString installed =
+        QDir::cleanPath(programDir.filePath(QLatin1String(kInstalledHelpDir) + QLatin1Char('/') + name));
+    if (QFileInfo::exists(installed))
+        return QDir::toNativeSeparators(installed);
+    return beside;
 }

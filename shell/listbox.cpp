@@ -3,6 +3,7 @@
 #include "dirsearch.h"
 
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -50,12 +51,20 @@ bool ListBox::RemoveItem(int index)
 {
     if (index < 0 || index >= count())
         return false;
+    // Removing the current entry leaves no current entry, rather than moving to a neighbour.
+    const bool wasCurrent = currentRow() == index;
+    const QSignalBlocker blocker(this);
     delete takeItem(index);
+    if (wasCurrent) {
+        setCurrentRow(-1);
+        clearSelection();
+    }
     return true;
 }
 
 void ListBox::Clear()
 {
+    const QSignalBlocker blocker(this);
     clear();
 }
 
@@ -109,9 +118,14 @@ void ListBox::setHorizontalExtent(int pixels)
 void ListBox::updateGeometries()
 {
     QListWidget::updateGeometries();
+    // Showing the scroll bar lays the view out again, which lands here once more.
+    if (m_inUpdateGeometries)
+        return;
+    m_inUpdateGeometries = true;
     // Entries may scroll sideways up to the extent even when none is that wide yet.
     QScrollBar* bar = horizontalScrollBar();
     const int wanted = m_extent - viewport()->width();
     if (wanted > bar->maximum())
         bar->setRange(0, wanted);
+    m_inUpdateGeometries = false;
 }

@@ -40,6 +40,7 @@ protected:
 
 private:
     int m_extent = 0;
+    bool m_inUpdateGeometries = false;
     bool m_sorted = false;
     bool m_checkBoxes = false;
 };
