@@ -2,13 +2,33 @@
 
 #include "dirsearch.h"
 
-#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QSignalBlocker>
 
 #include <algorithm>
 
+namespace {
+
+// Every entry is at least as wide as the extent, so the list scrolls sideways that far.
+class ExtentDelegate final : public QStyledItemDelegate {
+public:
+    explicit ExtentDelegate(const int* extent, QObject* parent) : QStyledItemDelegate(parent), m_extent(extent) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setWidth(std::max(size.width(), *m_extent));
+        return size;
+    }
+
+private:
+    const int* m_extent;
+};
+
+} // namespace
+
 ListBox::ListBox(QWidget* parent) : QListWidget(parent)
 {
+    setItemDelegate(new ExtentDelegate(&m_extent, this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -112,20 +132,5 @@ QStringList ListBox::Items() const
 void ListBox::setHorizontalExtent(int pixels)
 {
     m_extent = std::max(0, pixels);
-    updateGeometries();
-}
-
-void ListBox::updateGeometries()
-{
-    QListWidget::updateGeometries();
-    // Showing the scroll bar lays the view out again, which lands here once more.
-    if (m_inUpdateGeometries)
-        return;
-    m_inUpdateGeometries = true;
-    // Entries may scroll sideways up to the extent even when none is that wide yet.
-    QScrollBar* bar = horizontalScrollBar();
-    const int wanted = m_extent - viewport()->width();
-    if (wanted > bar->maximum())
-        bar->setRange(0, wanted);
-    m_inUpdateGeometries = false;
+    scheduleDelayedItemsLayout();
 }

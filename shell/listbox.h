@@ -35,12 +35,8 @@ signals:
     // The current entry changed, by the user or by the program.
     void Click();
 
-protected:
-    void updateGeometries() override;
-
 private:
     int m_extent = 0;
-    bool m_inUpdateGeometries = false;
     bool m_sorted = false;
     bool m_checkBoxes = false;
 };

@@ -1,0 +1,15 @@
+#include "frmvarev.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Duvorode"));
+    QApplication::setApplicationVersion(QStringLiteral(DUVORODE_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/duvorode.svg")));
+
+    frmVarev window;
+    window.Form_Load();
+    return QApplication::exec();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QTreeWidget>
+
+// The folder browser: the current folder's ancestors from the drive's root down, the current
+// folder, and its sub-folders. Double-click or Enter opens a folder; every change of the
+// current folder is reported once by Change.
+class FolderList final : public QTreeWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FolderList)
+public:
+    explicit FolderList(QWidget* parent = nullptr);
+
+    QString Path() const { return m_path; }
+    // False, with nothing changed, when the folder does not exist or cannot be read.
+    bool SetPath(const QString& path);
+
+signals:
+    void Change();
+    // The user tried to open a folder that cannot be read.
+    void Refused(const QString& path);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void open(QTreeWidgetItem* item);
+    void rebuild();
+
+    QString m_path;
+};

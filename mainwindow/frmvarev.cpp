@@ -1,0 +1,311 @@
+#include "frmvarev.h"
+
+#include "drivelist.h"
+#include "filelistbox.h"
+#include "folderlist.h"
+#include "frmabout.h"
+#include "frmplaylist.h"
+#include "getspec.h"
+#include "helpfile.h"
+#include "horzit.h"
+#include "imagebutton.h"
+#include "listbox.h"
+#include "listsfolder.h"
+#include "messagebox.h"
+#include "shexit.h"
+#include "textbox.h"
+#include "twips.h"
+#include "doevents.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int kClientWidthTwips = 10110;
+constexpr int kClientHeightTwips = 6390;
+constexpr int kListWidthTwips = 3015;
+
+QLabel* picture(const QString& resource, QSize size, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setPixmap(QIcon(resource).pixmap(size));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+// Controls kept for their values only: never seen and never reached with Tab.
+template <typename T>
+T* hidden(T* control)
+{
+    control->setFocusPolicy(Qt::NoFocus);
+    return control;
+}
+
+} // namespace
+
+frmVarev::frmVarev(QWidget* parent) : QWidget(parent), CDlg1(this)
+{
+    createControls();
+    placeControls();
+    connectControls();
+}
+
+frmVarev::~frmVarev()
+{
+    delete m_editor;
+}
+
+void frmVarev::createControls()
+{
+    setObjectName(QStringLiteral("frmVarev"));
+    setWindowTitle(tr("Duvorode"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/duvorode.svg")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    txtDir = hidden(new QLineEdit(this));
+    txtEditPath = hidden(new QLineEdit(this));
+    lstPlay = new ListBox(this);
+    lstPlay->AddItem(QStringLiteral("lstPlay"));
+    cmdAddTimes2 = hidden(new QPushButton(tr("Add"), this));
+    chkSelect = new QCheckBox(tr("&Select All"), this);
+    List3 = hidden(new ListBox(this));
+    List2 = new ListBox(this);
+    List1 = new ListBox(this);
+    List1->setSorted(true);
+    List1->setCheckBoxes(true);
+    Dir1 = new FolderList(this);
+    cmdAddTimes = hidden(new QPushButton(tr("&Totals"), this));
+    Text1 = new TextBox(this);
+    File1 = hidden(new FileListBox(QStringLiteral("*.mp3"), this));
+    Drive1 = new DriveList(this);
+    Label3 = new QLabel(tr("Track Stats"), this);
+    Line2 = new QFrame(this);
+    Line1 = new QFrame(this);
+    Image3 = picture(QStringLiteral(":/images/banner.svg"), {450, 50}, this);
+    imgClose = new ImageButton(QStringLiteral(":/images/close.svg"), tr("Close"), this);
+    imgEdit = new ImageButton(QStringLiteral(":/images/edit.svg"), tr("Edit Playlist"), this);
+    Label2 = new QLabel(tr("My Playlists"), this);
+    imgPlay = new ImageButton(QStringLiteral(":/images/play.svg"), tr("Play"), this);
+    imgDelete = new ImageButton(QStringLiteral(":/images/delete.svg"), tr("Delete Playlist"), this);
+    Image2 = picture(QStringLiteral(":/images/header-right.svg"), {48, 48}, this);
+    imgHelp = new ImageButton(QStringLiteral(":/images/help.svg"), tr("Help"), this);
+    Command1 = new ImageButton(QStringLiteral(":/images/about.svg"), tr("About"), this);
+    cmdSave = new ImageButton(QStringLiteral(":/images/save.svg"), tr("Save Playlist"), this);
+    cmdClear = new ImageButton(QStringLiteral(":/images/clear.svg"), tr("Clear Playlist"), this);
+    cmdAdd = new ImageButton(QStringLiteral(":/images/add.svg"), tr("Add Selected to Playlist"), this);
+    cmdRemove = new ImageButton(QStringLiteral(":/images/remove.svg"), tr("Remove from Playlist"), this);
+    cmdDown = new ImageButton(QStringLiteral(":/images/down.svg"), tr("Move down"), this);
+    cmdUp = new ImageButton(QStringLiteral(":/images/up.svg"), tr("Move up"), this);
+    Image1 = picture(QStringLiteral(":/images/header-left.svg"), {48, 48}, this);
+    lblSize2 = new QLabel(tr("Playlist Size: "), this);
+    lblTimeTotal2 = new QLabel(tr("Playlist Time: "), this);
+    lblSize = new QLabel(tr("Total Size: "), this);
+    lblTimeTotal = new QLabel(tr("Total Time: "), this);
+    Label1 = new QLabel(this);
+
+    const std::initializer_list<std::pair<QObject*, const char*>> names = {
+        {txtDir, "txtDir"}, {txtEditPath, "txtEditPath"}, {lstPlay, "lstPlay"}, {cmdAddTimes2, "cmdAddTimes2"},
+        {chkSelect, "chkSelect"}, {List3, "List3"}, {List2, "List2"}, {List1, "List1"}, {Dir1, "Dir1"},
+        {cmdAddTimes, "cmdAddTimes"}, {Text1, "Text1"}, {File1, "File1"}, {Drive1, "Drive1"}, {Label3, "Label3"},
+        {Line2, "Line2"}, {Line1, "Line1"}, {Image3, "Image3"}, {imgClose, "imgClose"}, {imgEdit, "imgEdit"},
+        {Label2, "Label2"}, {imgPlay, "imgPlay"}, {imgDelete, "imgDelete"}, {Image2, "Image2"},
+        {imgHelp, "imgHelp"}, {Command1, "Command1"}, {cmdSave, "cmdSave"}, {cmdClear, "cmdClear"},
+        {cmdAdd, "cmdAdd"}, {cmdRemove, "cmdRemove"}, {cmdDown, "cmdDown"}, {cmdUp, "cmdUp"},
+        {Image1, "Image1"}, {lblSize2, "lblSize2"}, {lblTimeTotal2, "lblTimeTotal2"}, {lblSize, "lblSize"},
+        {lblTimeTotal, "lblTimeTotal"}, {Label1, "Label1"}};
+    for (const auto& [control, name] : names)
+        control->setObjectName(QLatin1String(name));
+
+    Label1->setAutoFillBackground(true);
+    QPalette white = Label1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Label1->setPalette(white);
+    Line1->setStyleSheet(QStringLiteral("background: rgb(128,128,128);"));
+    Line2->setStyleSheet(QStringLiteral("background: white;"));
+    for (QLabel* label : {lblSize, lblTimeTotal}) {
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        QPalette black = label->palette();
+        black.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(black);
+    }
+    for (QLabel* centred : {Label3, Label2, lblTimeTotal2})
+        centred->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void frmVarev::placeControls()
+{
+    setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+
+    struct Place {
+        QWidget* control;
+        int left, top, width, height;
+    };
+    const Place places[] = {
+        {txtDir, 2880, 6720, 2055, 285},       {txtEditPath, 600, 7320, 6855, 285},
+        {lstPlay, 6480, 3480, 3015, 2400},     {cmdAddTimes2, 7200, 7080, 615, 255},
+        {chkSelect, 3960, 3200, 975, 255},     {List3, 6240, 7320, 4455, 2205},
+        {List2, 6480, 960, 3015, 2205},        {List1, 3000, 960, 3015, 2205},
+        {Dir1, 240, 1320, 2655, 3690},         {cmdAddTimes, 4440, 6960, 1095, 375},
+        {Text1, 3000, 3480, 3015, 2400},       {File1, 240, 6600, 2175, 1260},
+        {Drive1, 240, 960, 2655, 315},         {Label3, 4080, 6000, 855, 195},
+        {Line2, 0, 870, 10080, 15},            {Line1, 0, 860, 10080, 15},
+        {Image3, 1680, 60, 6750, 750},         {imgClose, 9585, 5760, 480, 480},
+        {imgEdit, 9645, 5160, 360, 360},       {Label2, 7582, 6000, 810, 195},
+        {imgPlay, 9580, 4380, 480, 480},       {imgDelete, 9640, 3720, 360, 360},
+        {Image2, 9120, 45, 720, 720},          {imgHelp, 720, 5800, 480, 480},
+        {Command1, 1560, 5800, 480, 480},      {cmdSave, 9640, 2805, 360, 360},
+        {cmdClear, 9640, 2343, 360, 360},      {cmdAdd, 6080, 1882, 360, 360},
+        {cmdRemove, 9640, 1882, 360, 360},     {cmdDown, 9640, 1421, 360, 360},
+        {cmdUp, 9640, 960, 360, 360},          {Image1, 240, 40, 720, 720},
+        {lblSize2, 8160, 6960, 915, 195},      {lblTimeTotal2, 7507, 3240, 960, 195},
+        {lblSize, 480, 5520, 795, 195},        {lblTimeTotal, 480, 5160, 840, 195},
+        {Label1, 0, 0, 10095, 855},
+    };
+    for (const Place& p : places)
+        p.control->setGeometry(TwipsRect(p.left, p.top, p.width, p.height));
+    // The etched rule is two one-pixel lines.
+    Line1->setGeometry(0, TwipsToPixels(860), TwipsToPixels(10080), 1);
+    Line2->setGeometry(0, TwipsToPixels(860) + 1, TwipsToPixels(10080), 1);
+    // Centred labels keep their centre as their text grows.
+    for (QLabel* centred : {Label3, Label2, lblTimeTotal2})
+        centred->setProperty("centreX", centred->geometry().center().x());
+    for (QLabel* label : {Label3, Label2, lblTimeTotal2, lblSize2, lblSize, lblTimeTotal})
+        setLabel(label, label->text());
+    Label1->lower();
+}
+
+void frmVarev::connectControls()
+{
+    connect(Drive1, &DriveList::Change, this, &frmVarev::Drive1_Change);
+    connect(Dir1, &FolderList::Change, this, &frmVarev::Dir1_Change);
+    connect(Dir1, &FolderList::Refused, this, &frmVarev::reportDirRefused);
+    connect(List1, &ListBox::Click, this, &frmVarev::List1_Click);
+    connect(File1, &ListBox::Click, this, &frmVarev::File1_Click);
+    connect(chkSelect, &QCheckBox::toggled, this, &frmVarev::chkSelect_Click);
+    connect(cmdAddTimes, &QPushButton::clicked, this, &frmVarev::cmdAddTimes_Click);
+    connect(cmdAdd, &ImageButton::clicked, this, &frmVarev::cmdAdd_Click);
+    connect(cmdRemove, &ImageButton::clicked, this, &frmVarev::cmdRemove_Click);
+    connect(cmdUp, &ImageButton::clicked, this, &frmVarev::cmdUp_Click);
+    connect(cmdDown, &ImageButton::clicked, this, &frmVarev::cmdDown_Click);
+    connect(cmdClear, &ImageButton::clicked, this, &frmVarev::cmdClear_Click);
+    connect(List2, &ListBox::Click, this, &frmVarev::List2_Click);
+    connect(cmdAddTimes2, &QPushButton::clicked, this, &frmVarev::cmdAddTimes2_Click);
+    connect(cmdSave, &ImageButton::clicked, this, &frmVarev::cmdSave_Click);
+    connect(lstPlay, &ListBox::Click, this, &frmVarev::lstPlay_Click);
+    connect(lstPlay, &QListWidget::itemDoubleClicked, this, &frmVarev::imgEdit_Click);
+    connect(imgPlay, &ImageButton::clicked, this, &frmVarev::imgPlay_Click);
+    connect(imgDelete, &ImageButton::clicked, this, &frmVarev::imgDelete_Click);
+    connect(imgEdit, &ImageButton::clicked, this, &frmVarev::imgEdit_Click);
+    connect(imgHelp, &ImageButton::clicked, this, &frmVarev::imgHelp_Click);
+    connect(imgClose, &ImageButton::clicked, this, &frmVarev::imgClose_Click);
+    connect(Command1, &ImageButton::clicked, this, &frmVarev::Command1_Click);
+
+    // F1 anywhere in this window, whatever Shift, Ctrl and Alt, opens the help.
+    for (const Qt::KeyboardModifiers mods :
+         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::ControlModifier),
+          Qt::KeyboardModifiers(Qt::AltModifier), Qt::ShiftModifier | Qt::ControlModifier,
+          Qt::ShiftModifier | Qt::AltModifier, Qt::ControlModifier | Qt::AltModifier,
+          Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier}) {
+        auto* help = new QShortcut(QKeyCombination(mods, Qt::Key_F1), this);
+        help->setContext(Qt::WindowShortcut);
+        connect(help, &QShortcut::activated, this, &frmVarev::imgHelp_Click);
+    }
+}
+
+void frmVarev::setLabel(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    // Labels size themselves to their text.
+    const QSize size = label->sizeHint();
+    const QVariant centre = label->property("centreX");
+    const int left = centre.isValid() ? centre.toInt() - size.width() / 2 : label->x();
+    label->setGeometry(left, label->y(), size.width(), size.height());
+}
+
+void frmVarev::Form_Load()
+{
+    const double twipsPerPixel = ScreenTwipsPerPixelX(this);
+    SendHorizontalExtent(List1, ListExtentPixels(kListWidthTwips, twipsPerPixel));
+    SendHorizontalExtent(List2, ListExtentPixels(kListWidthTwips, twipsPerPixel));
+
+    const QString documents = GetSpecialFolder(CSIDL_PERSONAL, this);
+    txtDir->setText(ListsFolderText(documents));
+    const QString listsFolder = ListsFolderPath(documents);
+    const QString failure = EnsureListsFolder(listsFolder);
+    if (!failure.isEmpty() && !m_listsFolderReported) {
+        m_listsFolderReported = true;
+        MsgBox(this,
+               tr("The playlists folder \"%1\" could not be created: %2.\n\nMy Playlists stays empty, and "
+                  "playlists are saved only where you choose.")
+                   .arg(listsFolder, failure),
+               QString(), QMessageBox::Warning);
+    }
+    DoEvents();
+    LoadPlaylistNames();
+
+    if (Dir1->Path().isEmpty()) {
+        // The browser starts where the process was started; that is no change of folder.
+        const QSignalBlocker quiet(Dir1);
+        const QString start = QDir::toNativeSeparators(QDir::currentPath());
+        if (!Dir1->SetPath(start))
+            Dir1->SetPath(QDir::toNativeSeparators(QDir::rootPath()));
+        Drive1->SelectDriveOf(Dir1->Path());
+    }
+    // Both lists are read afresh, so they line up even if the folder changed on disk.
+    const QString folder = Dir1->Path();
+    File1->SetPath(folder.endsWith(QDir::separator()) ? folder : folder + QDir::separator());
+    fillTrackList();
+
+    if (!isVisible()) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+        show();
+    }
+}
+
+void frmVarev::LoadPlaylistNames()
+{
+    lstPlay->Clear();
+    for (const QString& name : PlaylistNames(txtDir->text()))
+        lstPlay->AddItem(name);
+    lstPlay->SetListIndex(-1);
+}
+
+void frmVarev::closeEvent(QCloseEvent* event)
+{
+    // Ends any running pass and closes the editor without a question.
+    m_closing = true;
+    m_folderPasses.abandon();
+    m_playlistPasses.abandon();
+    if (m_editor)
+        m_editor->close();
+    event->accept();
+}
+
+void frmVarev::imgHelp_Click()
+{
+    ShellExecuteOpen(this, HelpFilePath());
+}
+
+void frmVarev::imgClose_Click()
+{
+    close();
+}
+
+void frmVarev::Command1_Click()
+{
+    frmAbout box(this);
+    box.exec();
+}

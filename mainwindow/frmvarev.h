@@ -1,0 +1,124 @@
+#pragma once
+
+#include "commondialog.h"
+#include "displayformat.h"
+#include "frmplaylist.h"
+#include "playlisttotals.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class DriveList;
+class FileListBox;
+class FolderList;
+class ImageButton;
+class ListBox;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TextBox;
+
+// The main window: folder browser and track list, folder totals, Track Stats, the playlist
+// being built, and My Playlists.
+class frmVarev final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(frmVarev)
+public:
+    explicit frmVarev(QWidget* parent = nullptr);
+    ~frmVarev() override;
+
+    // The load routine: run at start-up and again after a playlist is deleted.
+    void Form_Load();
+    void LoadPlaylistNames();
+    void ShowTrackStats();
+    frmPlaylist* editor() const { return m_editor; }
+
+    // Controls, in the order the window declares them; the hidden ones lie outside the client area.
+    QLineEdit* txtDir;
+    QLineEdit* txtEditPath;
+    ListBox* lstPlay;
+    QPushButton* cmdAddTimes2;
+    QCheckBox* chkSelect;
+    ListBox* List3;
+    ListBox* List2;
+    ListBox* List1;
+    CommonDialog CDlg1;
+    FolderList* Dir1;
+    QPushButton* cmdAddTimes;
+    TextBox* Text1;
+    FileListBox* File1;
+    DriveList* Drive1;
+    QLabel* Label3;
+    QFrame* Line2;
+    QFrame* Line1;
+    QLabel* Image3;
+    ImageButton* imgClose;
+    ImageButton* imgEdit;
+    QLabel* Label2;
+    ImageButton* imgPlay;
+    ImageButton* imgDelete;
+    QLabel* Image2;
+    ImageButton* imgHelp;
+    ImageButton* Command1;
+    ImageButton* cmdSave;
+    ImageButton* cmdClear;
+    ImageButton* cmdAdd;
+    ImageButton* cmdRemove;
+    ImageButton* cmdDown;
+    ImageButton* cmdUp;
+    QLabel* Image1;
+    QLabel* lblSize2;
+    QLabel* lblTimeTotal2;
+    QLabel* lblSize;
+    QLabel* lblTimeTotal;
+    QLabel* Label1;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void Drive1_Change();
+    void Dir1_Change();
+    void List1_Click();
+    void File1_Click();
+    void chkSelect_Click();
+    void cmdAddTimes_Click();
+    void cmdAdd_Click();
+    void cmdRemove_Click();
+    void cmdUp_Click();
+    void cmdDown_Click();
+    void cmdClear_Click();
+    void List2_Click();
+    void cmdAddTimes2_Click();
+    void cmdSave_Click();
+    void lstPlay_Click();
+    void imgPlay_Click();
+    void imgDelete_Click();
+    void imgEdit_Click();
+    void imgHelp_Click();
+    void imgClose_Click();
+    void Command1_Click();
+
+private:
+    void createControls();
+    void placeControls();
+    void connectControls();
+    void fillTrackList();
+    void showFolderTotals(const RunningTotals& totals);
+    void showPlaylistTotals(const RunningTotals& totals);
+    void resetPlaylistCaptions();
+    void setLabel(QLabel* label, const QString& text);
+    void reportDirRefused(const QString& path);
+
+    QPointer<frmPlaylist> m_editor;
+    // A newer pass, a changed list or closing the window ends older passes.
+    TotalsPassGeneration m_folderPasses;
+    TotalsPassGeneration m_playlistPasses;
+    DisplaySeparators m_separators;
+    bool m_closing = false;
+    bool m_listsFolderReported = false;
+};

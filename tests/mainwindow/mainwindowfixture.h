@@ -1,0 +1,59 @@
+#pragma once
+
+#include "fakeshell.h"
+#include "frmvarev.h"
+#include "imagebutton.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// A documents folder and a music folder of their own, the fakes installed, and the main
+// window loaded with the music folder as the process's current folder.
+struct MainWindowFixture {
+    QTemporaryDir root;
+    QString documents = root.filePath("docs");
+    QString music = root.filePath("music");
+    FakeSpecialFolders folders{documents};
+    FakeShellOpener opener;
+    FakeMessageBoxes messages;
+    FakeFileDialogs dialogs;
+    std::unique_ptr<frmVarev> window;
+
+    MainWindowFixture()
+    {
+        QDir().mkpath(documents);
+        QDir().mkpath(music);
+        QDir::setCurrent(music);
+    }
+
+    frmVarev& load()
+    {
+        window = std::make_unique<frmVarev>();
+        window->Form_Load();
+        return *window;
+    }
+
+    QString listsDir() const { return documents + "/Duvorode Lists/"; }
+};
+
+// A file of size bytes starting with the given header bytes (zeros after them).
+inline bool WriteMp3(const QString& path, qint64 size, const QByteArray& header = QByteArray::fromHex("FFFB9064"))
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(header) != header.size())
+        return false;
+    return file.resize(size);
+}
+
+// MPEG-1 Layer III 128 kbit/s 44100 Hz: 4,000,000 bytes play for 249 seconds.
+constexpr qint64 kTrackBytes = 4000000;
+
+inline QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}

@@ -1,0 +1,407 @@
+#include "mainwindowfixture.h"
+
+#include "filelistbox.h"
+#include "folderlist.h"
+#include "frmplaylist.h"
+#include "listbox.h"
+#include "listsfolder.h"
+#include "textbox.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+class tst_frmVarev final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowAndControls();
+    void loadRoutine();
+    void listsFolderIsAFile();
+    void listsFolderCannotBeCreated();
+    void listsFolderAtRootWithoutDocuments();
+    void playlistNamesOrder();
+    void trackListMatchesFileList();
+    void clickShowsStats();
+    void helpKeys_data();
+    void helpKeys();
+    void closingEndsEditor();
+    void folderChangeRunsTotals();
+    void folderWithoutTracksResetsCaptions();
+    void unreadableFolderIsRefused();
+    void selectAll();
+    void folderChangeDuringPassShowsNewFolder();
+    void closeDuringPassEndsIt();
+    void refreshRereadsBothLists();
+    void panelClickPlayDelete();
+    void deleteOfVanishedFile();
+};
+
+void tst_frmVarev::windowAndControls()
+{
+    MainWindowFixture f;
+    frmVarev& w = f.load();
+    QCOMPARE(w.windowTitle(), QString("Duvorode"));
+    QCOMPARE(w.size(), QSize(674, 426));
+    QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    QCOMPARE(w.List1->geometry(), QRect(200, 64, 201, 147));
+    QCOMPARE(w.cmdUp->toolTip(), QString("Move up"));
+    QCOMPARE(w.cmdAdd->toolTip(), QString("Add Selected to Playlist"));
+    QCOMPARE(w.chkSelect->text(), QString("&Select All"));
+    QCOMPARE(w.cmdAddTimes->text(), QString("&Totals"));
+    // The hidden controls lie below the client area.
+    for (QWidget* outside : {static_cast<QWidget*>(w.txtDir), static_cast<QWidget*>(w.txtEditPath),
+                             static_cast<QWidget*>(w.List3), static_cast<QWidget*>(w.File1),
+                             static_cast<QWidget*>(w.cmdAddTimes), static_cast<QWidget*>(w.cmdAddTimes2),
+                             static_cast<QWidget*>(w.lblSize2)})
+        QVERIFY2(outside->y() >= w.height(), qPrintable(outside->objectName()));
+    QCOMPARE(w.findChild<QLabel*>("lblTimeTotal")->text(), QString("Total Time: "));
+    QCOMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: "));
+    QVERIFY(w.Text1->Text().isEmpty());
+}
+
+void tst_frmVarev::loadRoutine()
+{
+    MainWindowFixture f;
+    frmVarev& w = f.load();
+    QCOMPARE(w.List1->horizontalExtent(), 402);
+    QCOMPARE(w.List2->horizontalExtent(), 402);
+    QCOMPARE(w.txtDir->text(), f.listsDir());
+    QVERIFY(QFileInfo(f.listsDir()).isDir());
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(w.lstPlay->ListCount(), 0);
+    QVERIFY(w.isVisible());
+
+    // A second start finds the folder and leaves what is in it alone.
+    QVERIFY(WriteMp3(f.listsDir() + "keep.m3u", 10));
+    w.Form_Load();
+    QCOMPARE(w.lstPlay->Items(), QStringList{"keep"});
+    QVERIFY(f.messages.shown.isEmpty());
+}
+
+void tst_frmVarev::listsFolderIsAFile()
+{
+    MainWindowFixture f;
+    QVERIFY(WriteMp3(f.documents + "/Duvorode Lists", 3));
+    frmVarev& w = f.load();
+    QVERIFY(QFileInfo(f.documents + "/Duvorode Lists").isFile());
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(w.lstPlay->ListCount(), 0);
+}
+
+void tst_frmVarev::listsFolderCannotBeCreated()
+{
+    MainWindowFixture f;
+    f.folders.documents = f.root.filePath("missing/deeper");
+    frmVarev& w = f.load();
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY(f.messages.shown.first().text.contains(f.root.filePath("missing/deeper/Duvorode Lists")));
+    QCOMPARE(w.lstPlay->ListCount(), 0);
+    w.Form_Load();
+    QCOMPARE(f.messages.shown.size(), 1);
+}
+
+void tst_frmVarev::listsFolderAtRootWithoutDocuments()
+{
+    QCOMPARE(ListsFolderText(QString()), QString("/Duvorode Lists/"));
+    QCOMPARE(ListsFolderText("/home/u/Documents"), QString("/home/u/Documents/Duvorode Lists/"));
+}
+
+void tst_frmVarev::playlistNamesOrder()
+{
+    MainWindowFixture f;
+    const QString lists = f.documents + "/Duvorode Lists/";
+    QDir().mkpath(lists);
+    for (const char* name : {"b.m3u", "A.m3u", "Best.m3u.old.m3u", "Rock.M3U", ".hidden.m3u", "notes.txt"})
+        QVERIFY(WriteMp3(lists + name, 1));
+    QDir().mkpath(lists + "folder.m3u");
+    frmVarev& w = f.load();
+    QCOMPARE(w.lstPlay->Items(), QStringList({"A", "b", "Best.m3u.old", "Rock"}));
+    QCOMPARE(w.lstPlay->ListIndex(), -1);
+}
+
+void tst_frmVarev::trackListMatchesFileList()
+{
+    MainWindowFixture f;
+    for (const char* name : {"c.mp3", "b.mp3", "A.MP3", ".hidden.mp3", "ro.mp3", "notes.txt"})
+        QVERIFY(WriteMp3(f.music + "/" + name, 5000));
+    QFile::setPermissions(f.music + "/ro.mp3", QFile::ReadOwner);
+    QDir().mkpath(f.music + "/x.mp3");
+    frmVarev& w = f.load();
+    const QStringList expected{"A.MP3", "b.mp3", "c.mp3", "ro.mp3"};
+    QCOMPARE(w.List1->Items(), expected);
+    QCOMPARE(w.File1->Items(), expected);
+    QCOMPARE(w.List1->ListIndex(), -1);
+    QCOMPARE(w.File1->ListIndex(), -1);
+    for (int i = 0; i < w.List1->ListCount(); ++i)
+        QVERIFY(!w.List1->Selected(i));
+    // No totals at start.
+    QCOMPARE(w.lblTimeTotal->text(), QString("Total Time: "));
+}
+
+void tst_frmVarev::clickShowsStats()
+{
+    MainWindowFixture f;
+    QVERIFY(WriteMp3(f.music + "/A.MP3", 5000));
+    QVERIFY(WriteMp3(f.music + "/b.mp3", kTrackBytes));
+    QVERIFY(WriteMp3(f.music + "/c.mp3", 100));
+    frmVarev& w = f.load();
+    w.List1->SetListIndex(1);
+    QCOMPARE(w.File1->ListIndex(), 1);
+    QVERIFY(w.Text1->Text().startsWith("Results:\r\nb.mp3\r\nFilesize: 3,906 Kb\r\nLength: 249 seconds (00:04:09)\r\n"));
+    w.List1->SetListIndex(2);
+    QCOMPARE(w.Text1->Text(), QString("Data Not Available"));
+    // Nothing current: the box keeps its text.
+    w.List1->SetListIndex(-1);
+    QCOMPARE(w.Text1->Text(), QString("Data Not Available"));
+}
+
+void tst_frmVarev::helpKeys_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("F1") << int(Qt::NoModifier);
+    QTest::newRow("Shift+F1") << int(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+F1") << int(Qt::ControlModifier);
+    QTest::newRow("Alt+F1") << int(Qt::AltModifier);
+    QTest::newRow("Ctrl+Alt+Shift+F1") << int(Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+}
+
+void tst_frmVarev::helpKeys()
+{
+    QFETCH(int, modifiers);
+    MainWindowFixture f;
+    frmVarev& w = f.load();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const QString help = QCoreApplication::applicationDirPath() + "/Duvorode.chm";
+    for (QWidget* target : {static_cast<QWidget*>(w.List1), static_cast<QWidget*>(w.Dir1),
+                            static_cast<QWidget*>(w.Text1)}) {
+        target->setFocus();
+        const qsizetype before = f.opener.calls.size();
+        QTest::keyClick(target, Qt::Key_F1, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(f.opener.calls.size(), before + 1);
+        QCOMPARE(f.opener.calls.last().target, help);
+        QCOMPARE(f.opener.calls.last().owner.data(), &w);
+    }
+    QTest::keyClick(w.List1, Qt::Key_F2);
+    QCOMPARE(f.opener.calls.size(), 3);
+    QTest::mouseClick(w.imgHelp, Qt::LeftButton);
+    QCOMPARE(f.opener.calls.size(), 4);
+}
+
+void tst_frmVarev::closingEndsEditor()
+{
+    MainWindowFixture f;
+    QDir().mkpath(f.listsDir());
+    QVERIFY(WriteMp3(f.listsDir() + "Rock.m3u", 0));
+    frmVarev& w = f.load();
+    w.lstPlay->SetListIndex(0);
+    QTest::mouseClick(w.imgEdit, Qt::LeftButton);
+    QPointer<frmPlaylist> editor = w.editor();
+    QVERIFY(editor);
+    QVERIFY(editor->isVisible());
+    QTest::mouseClick(w.imgClose, Qt::LeftButton);
+    QVERIFY(!w.isVisible());
+    QTRY_VERIFY(editor.isNull());
+    QVERIFY(f.messages.shown.isEmpty());
+}
+
+void tst_frmVarev::folderChangeRunsTotals()
+{
+    MainWindowFixture f;
+    const QString other = f.root.filePath("other");
+    QDir().mkpath(other);
+    QVERIFY(WriteMp3(other + "/one.mp3", kTrackBytes));
+    QVERIFY(WriteMp3(other + "/two.mp3", kTrackBytes));
+    QVERIFY(WriteMp3(other + "/bad.mp3", 10));
+    frmVarev& w = f.load();
+    w.chkSelect->setChecked(true);
+    QVERIFY(w.Dir1->SetPath(other));
+    QVERIFY(!w.chkSelect->isChecked());
+    QCOMPARE(w.File1->Path(), other + "/");
+    QCOMPARE(w.List1->Items(), QStringList({"bad.mp3", "one.mp3", "two.mp3"}));
+    for (int i = 0; i < w.List1->ListCount(); ++i)
+        QVERIFY(!w.List1->Selected(i));
+    QCOMPARE(w.lblTimeTotal->text(), QString("Total Time: 0:00:08:18"));
+    QCOMPARE(w.lblSize->text(), QString("Total Size: 7.63 MB"));
+    QVERIFY(w.cmdAddTimes->isEnabled());
+
+    // The Totals button's access key runs the pass again.
+    w.lblTimeTotal->setText("stale");
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_T, Qt::AltModifier);
+    QTRY_COMPARE(w.lblTimeTotal->text(), QString("Total Time: 0:00:08:18"));
+}
+
+void tst_frmVarev::folderWithoutTracksResetsCaptions()
+{
+    MainWindowFixture f;
+    QVERIFY(WriteMp3(f.music + "/one.mp3", kTrackBytes));
+    const QString empty = f.root.filePath("empty");
+    QDir().mkpath(empty);
+    frmVarev& w = f.load();
+    w.cmdAddTimes->click();
+    w.List1->SetListIndex(0);
+    const QString stats = w.Text1->Text();
+    QVERIFY(stats.startsWith("Results:"));
+    QVERIFY(w.lblTimeTotal->text() != "Total Time: ");
+    QVERIFY(w.Dir1->SetPath(empty));
+    QCOMPARE(w.List1->ListCount(), 0);
+    QCOMPARE(w.lblTimeTotal->text(), QString("Total Time: "));
+    QCOMPARE(w.lblSize->text(), QString("Total Size: "));
+    QCOMPARE(w.Text1->Text(), stats);
+}
+
+void tst_frmVarev::unreadableFolderIsRefused()
+{
+    MainWindowFixture f;
+    frmVarev& w = f.load();
+    const QString before = w.Dir1->Path();
+    QVERIFY(!w.Dir1->SetPath(f.root.filePath("gone")));
+    QCOMPARE(w.Dir1->Path(), before);
+    // Opening a listed folder that has since vanished is reported, and nothing moves.
+    QDir().mkpath(f.music + "/sub");
+    w.Form_Load();
+    QVERIFY(w.Dir1->SetPath(f.music));
+    QVERIFY(QDir(f.music + "/sub").removeRecursively());
+    QTreeWidgetItem* sub = w.Dir1->findItems("sub", Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    QVERIFY(sub);
+    emit w.Dir1->itemActivated(sub, 0);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY(f.messages.shown.first().text.contains("sub"));
+    QCOMPARE(w.Dir1->Path(), f.music);
+}
+
+void tst_frmVarev::selectAll()
+{
+    MainWindowFixture f;
+    frmVarev& w = f.load();
+    w.chkSelect->setChecked(true);   // empty list: nothing to do, nothing breaks
+    w.chkSelect->setChecked(false);
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
+        QVERIFY(WriteMp3(f.music + "/" + name, 5000));
+    w.Form_Load();
+    w.List1->SetListIndex(1);
+    QTest::mouseClick(w.chkSelect, Qt::LeftButton);
+    QVERIFY(w.chkSelect->isChecked());
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(w.List1->Selected(i));
+    QCOMPARE(w.List1->ListIndex(), -1);
+    w.List1->SetListIndex(2);
+    QTest::mouseClick(w.chkSelect, Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(!w.List1->Selected(i));
+    QCOMPARE(w.List1->ListIndex(), 2);
+    QVERIFY(w.updatesEnabled());
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void tst_frmVarev::folderChangeDuringPassShowsNewFolder()
+{
+    MainWindowFixture f;
+    for (int i = 0; i < 50; ++i)
+        QVERIFY(WriteMp3(f.music + QString("/t%1.mp3").arg(i, 2, 10, QChar('0')), kTrackBytes));
+    const QString other = f.root.filePath("other");
+    QDir().mkpath(other);
+    QVERIFY(WriteMp3(other + "/one.mp3", kTrackBytes));
+    frmVarev& w = f.load();
+
+    bool disabledDuringPass = false;
+    QTimer::singleShot(0, &w, [&] {
+        disabledDuringPass = !w.cmdAddTimes->isEnabled();
+        w.Dir1->SetPath(other);
+    });
+    w.cmdAddTimes->click();
+    QVERIFY(disabledDuringPass);
+    QCOMPARE(w.lblTimeTotal->text(), QString("Total Time: 0:00:04:09"));
+    QCOMPARE(w.lblSize->text(), QString("Total Size: 3.81 MB"));
+    QVERIFY(w.cmdAddTimes->isEnabled());
+}
+
+void tst_frmVarev::closeDuringPassEndsIt()
+{
+    MainWindowFixture f;
+    for (int i = 0; i < 50; ++i)
+        QVERIFY(WriteMp3(f.music + QString("/t%1.mp3").arg(i), kTrackBytes));
+    frmVarev& w = f.load();
+    QTimer::singleShot(0, &w, [&] { w.close(); });
+    w.cmdAddTimes->click();
+    QVERIFY(!w.isVisible());
+    // The pass stopped at the first file.
+    QCOMPARE(w.lblTimeTotal->text(), QString("Total Time: 0:00:04:09"));
+}
+
+void tst_frmVarev::refreshRereadsBothLists()
+{
+    MainWindowFixture f;
+    QVERIFY(WriteMp3(f.music + "/b.mp3", 5000));
+    frmVarev& w = f.load();
+    QVERIFY(WriteMp3(f.music + "/a.mp3", 5000));
+    w.Form_Load();
+    QCOMPARE(w.List1->Items(), QStringList({"a.mp3", "b.mp3"}));
+    QCOMPARE(w.File1->Items(), w.List1->Items());
+}
+
+void tst_frmVarev::panelClickPlayDelete()
+{
+    MainWindowFixture f;
+    QDir().mkpath(f.listsDir());
+    QVERIFY(WriteMp3(f.listsDir() + "Best.m3u.old.m3u", 1));
+    QVERIFY(WriteMp3(f.listsDir() + "Rock.m3u", 1));
+    QVERIFY(WriteMp3(f.music + "/a.mp3", 5000));
+    frmVarev& w = f.load();
+
+    // Nothing selected: Play and Delete do nothing.
+    QTest::mouseClick(w.imgPlay, Qt::LeftButton);
+    QTest::mouseClick(w.imgDelete, Qt::LeftButton);
+    QVERIFY(f.opener.calls.isEmpty());
+    QCOMPARE(w.lstPlay->ListCount(), 2);
+
+    w.lstPlay->SetListIndex(1);
+    QCOMPARE(w.txtEditPath->text(), f.listsDir() + "Rock.m3u");
+    QTest::mouseClick(w.imgPlay, Qt::LeftButton);
+    QTest::mouseClick(w.imgPlay, Qt::LeftButton);
+    QCOMPARE(f.opener.calls.size(), 2);
+    QCOMPARE(f.opener.calls.at(1).target, f.listsDir() + "Rock.m3u");
+    QCOMPARE(f.opener.calls.at(1).owner.data(), &w);
+
+    // Delete refreshes the whole window: ticks lost, Select All and the playlist kept.
+    w.List1->SetSelected(0, true);
+    w.cmdAdd->click();
+    w.chkSelect->blockSignals(true);
+    w.chkSelect->setChecked(true);
+    w.chkSelect->blockSignals(false);
+    w.lstPlay->SetListIndex(0);
+    QCOMPARE(w.txtEditPath->text(), f.listsDir() + "Best.m3u.old.m3u");
+    QTest::mouseClick(w.imgDelete, Qt::LeftButton);
+    QVERIFY(!QFile::exists(f.listsDir() + "Best.m3u.old.m3u"));
+    QVERIFY(QFile::exists(f.listsDir() + "Rock.m3u"));
+    QCOMPARE(w.lstPlay->Items(), QStringList{"Rock"});
+    QCOMPARE(w.lstPlay->ListIndex(), -1);
+    QVERIFY(!w.List1->Selected(0));
+    QVERIFY(w.chkSelect->isChecked());
+    QCOMPARE(w.List2->Items(), QStringList{"a.mp3"});
+    QVERIFY(f.messages.shown.isEmpty());
+}
+
+void tst_frmVarev::deleteOfVanishedFile()
+{
+    MainWindowFixture f;
+    QDir().mkpath(f.listsDir());
+    QVERIFY(WriteMp3(f.listsDir() + "Gone.m3u", 1));
+    frmVarev& w = f.load();
+    w.lstPlay->SetListIndex(0);
+    QVERIFY(QFile::remove(f.listsDir() + "Gone.m3u"));
+    QTest::mouseClick(w.imgDelete, Qt::LeftButton);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY(f.messages.shown.first().text.contains("Gone.m3u"));
+    QCOMPARE(w.lstPlay->ListCount(), 0);
+}
+
+QTEST_MAIN(tst_frmVarev)
+#include "tst_frmvarev.moc"

@@ -1,0 +1,339 @@
+#include "mainwindowfixture.h"
+
+#include "filelistbox.h"
+#include "folderlist.h"
+#include "listbox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+// The playlist being built in the main window, and saving it.
+class tst_PlaylistBuilder final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void addTicked();
+    void addSamePathTwiceKeepsOne();
+    void sameNameFromTwoFoldersStaysAligned();
+    void addNothingTicked();
+    void namesDifferingInCaseAreTwoEntries();
+    void moves();
+    void removeAndClear();
+    void removeDuringPassEndsWithFinalTotals();
+    void saveEmptyPlaylist();
+    void saveIntoListsFolder();
+    void saveElsewhereWritesCopy();
+    void saveIntoListsFolderWithOtherCase();
+    void saveCancelled();
+    void failedSaveKeepsPreviousFile();
+
+private:
+    static void tickAndAdd(frmVarev& w, const QList<int>& rows);
+};
+
+void tst_PlaylistBuilder::tickAndAdd(frmVarev& w, const QList<int>& rows)
+{
+    for (int row : rows)
+        w.List1->SetSelected(row, true);
+    w.cmdAdd->click();
+}
+
+static void addTracks(MainWindowFixture& f, const QStringList& names, qint64 size = kTrackBytes)
+{
+    for (const QString& name : names)
+        QVERIFY(WriteMp3(f.music + "/" + name, size));
+}
+
+void tst_PlaylistBuilder::addTicked()
+{
+    MainWindowFixture f;
+    addTracks(f, {"c.mp3", "a.mp3", "b.mp3"});
+    frmVarev& w = f.load();
+    w.List1->SetListIndex(1);
+    tickAndAdd(w, {2, 0});
+    QCOMPARE(w.List2->Items(), QStringList({"a.mp3", "c.mp3"}));
+    QCOMPARE(w.List3->Items(), QStringList({f.music + "/a.mp3", f.music + "/c.mp3"}));
+    QVERIFY(w.List1->Selected(0));
+    QCOMPARE(w.File1->ListIndex(), 1);
+    QCOMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: 0:00:08:18"));
+    QCOMPARE(w.lblSize2->text(), QString("Playlist Size: 7.63 MB"));
+
+    // Later additions go after the entries already there, in the track list's order.
+    w.List1->SetSelected(0, false);
+    w.List1->SetSelected(2, false);
+    tickAndAdd(w, {1});
+    QCOMPARE(w.List2->Items(), QStringList({"a.mp3", "c.mp3", "b.mp3"}));
+}
+
+void tst_PlaylistBuilder::addSamePathTwiceKeepsOne()
+{
+    MainWindowFixture f;
+    addTracks(f, {"a.mp3", "b.mp3"});
+    frmVarev& w = f.load();
+    tickAndAdd(w, {0, 1});
+    w.cmdAdd->click();
+    QCOMPARE(w.List2->Items(), QStringList({"a.mp3", "b.mp3"}));
+    QCOMPARE(w.List3->ListCount(), 2);
+    QCOMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: 0:00:08:18"));
+}
+
+void tst_PlaylistBuilder::sameNameFromTwoFoldersStaysAligned()
+{
+    MainWindowFixture f;
+    addTracks(f, {"song.mp3"});
+    const QString other = f.root.filePath("other");
+    QDir().mkpath(other);
+    QVERIFY(WriteMp3(other + "/song.mp3", kTrackBytes));
+    QVERIFY(WriteMp3(other + "/z.mp3", kTrackBytes));
+    frmVarev& w = f.load();
+    tickAndAdd(w, {0});
+    QVERIFY(w.Dir1->SetPath(other));
+    tickAndAdd(w, {0, 1});
+    QCOMPARE(w.List2->Items(), QStringList({"song.mp3", "song.mp3", "z.mp3"}));
+    QCOMPARE(w.List3->Items(), QStringList({f.music + "/song.mp3", other + "/song.mp3", other + "/z.mp3"}));
+
+    // A drive root gives a single separator.
+    QVERIFY(w.Dir1->SetPath("/"));
+    QCOMPARE(w.File1->Path(), QString("/"));
+}
+
+void tst_PlaylistBuilder::addNothingTicked()
+{
+    MainWindowFixture f;
+    addTracks(f, {"a.mp3"});
+    frmVarev& w = f.load();
+    w.lblTimeTotal2->setText("stale");
+    w.cmdAdd->click();
+    QCOMPARE(w.List2->ListCount(), 0);
+    QCOMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: "));
+    QCOMPARE(w.lblSize2->text(), QString("Playlist Size: "));
+
+    tickAndAdd(w, {0});
+    w.List1->SetSelected(0, false);
+    w.lblTimeTotal2->setText("stale");
+    w.cmdAdd->click();
+    QCOMPARE(w.List2->ListCount(), 1);
+    QCOMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: 0:00:04:09"));
+}
+
+void tst_PlaylistBuilder::namesDifferingInCaseAreTwoEntries()
+{
+    MainWindowFixture f;
+    addTracks(f, {"Song.mp3", "song.mp3"});
+    frmVarev& w = f.load();
+    tickAndAdd(w, {0, 1});
+    QCOMPARE(w.List2->Items(), QStringList({"Song.mp3", "song.mp3"}));
+    QCOMPARE(w.List3->ListCount(), 2);
+}
+
+void tst_PlaylistBuilder::moves()
+{
+    MainWindowFixture f;
+    addTracks(f, {"a.mp3", "b.mp3", "c.mp3"}, 10);
+    frmVarev& w = f.load();
+    tickAndAdd(w, {0, 1, 2});
+    auto order = [&] { return w.List2->Items().join(',') + "|" + QString::number(w.List2->ListIndex()); };
+    auto aligned = [&] {
+        for (int i = 0; i < w.List2->ListCount(); ++i) {
+            if (!w.List3->List(i).endsWith("/" + w.List2->List(i)))
+                return false;
+        }
+        return w.List3->ListIndex() == w.List2->ListIndex();
+    };
+
+    w.cmdUp->click();   // nothing selected
+    w.cmdDown->click();
+    QCOMPARE(order(), QString("a.mp3,b.mp3,c.mp3|-1"));
+    w.List2->SetListIndex(0);
+    w.cmdUp->click();
+    QCOMPARE(order(), QString("a.mp3,b.mp3,c.mp3|0"));
+    w.List2->SetListIndex(1);
+    w.cmdUp->click();
+    QCOMPARE(order(), QString("b.mp3,a.mp3,c.mp3|0"));
+    QVERIFY(aligned());
+    w.List2->SetListIndex(1);
+    w.cmdDown->click();
+    QCOMPARE(order(), QString("b.mp3,c.mp3,a.mp3|2"));
+    QVERIFY(aligned());
+    w.cmdDown->click();
+    QCOMPARE(order(), QString("b.mp3,c.mp3,a.mp3|2"));
+    QVERIFY(aligned());
+}
+
+void tst_PlaylistBuilder::removeAndClear()
+{
+    MainWindowFixture f;
+    addTracks(f, {"a.mp3", "b.mp3"});
+    frmVarev& w = f.load();
+    tickAndAdd(w, {0, 1});
+
+    w.lblTimeTotal2->setText("stale");
+    w.cmdRemove->click();   // nothing selected: the totals still run
+    QCOMPARE(w.List2->ListCount(), 2);
+    QCOMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: 0:00:08:18"));
+
+    w.List2->SetListIndex(0);
+    w.cmdRemove->click();
+    QCOMPARE(w.List2->Items(), QStringList{"b.mp3"});
+    QCOMPARE(w.List3->Items(), QStringList{f.music + "/b.mp3"});
+    QCOMPARE(w.List2->ListIndex(), -1);
+    QCOMPARE(w.List3->ListIndex(), -1);
+    QCOMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: 0:00:04:09"));
+
+    w.List2->SetListIndex(0);
+    w.cmdRemove->click();
+    QCOMPARE(w.List2->ListCount(), 0);
+    QCOMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: "));
+    QCOMPARE(w.lblSize2->text(), QString("Playlist Size: "));
+
+    tickAndAdd(w, {0});
+    w.cmdClear->click();
+    QCOMPARE(w.List2->ListCount(), 0);
+    QCOMPARE(w.List3->ListCount(), 0);
+    QCOMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: "));
+}
+
+void tst_PlaylistBuilder::removeDuringPassEndsWithFinalTotals()
+{
+    MainWindowFixture f;
+    QStringList names;
+    for (int i = 0; i < 30; ++i)
+        names << QString("t%1.mp3").arg(i, 2, 10, QChar('0'));
+    addTracks(f, names);
+    frmVarev& w = f.load();
+    for (int i = 0; i < 30; ++i)
+        w.List1->SetSelected(i, true);
+    // While the Add's pass runs, remove the last entry and then clear everything but a new add.
+    QTimer::singleShot(0, &w, [&] {
+        w.List2->SetListIndex(29);
+        w.cmdRemove->click();
+    });
+    w.cmdAdd->click();
+    QCOMPARE(w.List2->ListCount(), 29);
+    QCOMPARE(w.List3->ListCount(), 29);
+    QCOMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: 0:02:00:21"));   // 29 × 249 s
+
+    QTimer::singleShot(0, &w, [&] { w.cmdClear->click(); });
+    w.cmdRemove->click();
+    QCOMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: "));
+}
+
+void tst_PlaylistBuilder::saveEmptyPlaylist()
+{
+    MainWindowFixture f;
+    frmVarev& w = f.load();
+    w.cmdSave->click();
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.shown.first().text, QString("There are no tracks in the Playlist     "));
+    QCOMPARE(f.messages.shown.first().title, QString("No Files"));
+    QCOMPARE(f.messages.shown.first().icon, QMessageBox::Information);
+    QCOMPARE(f.messages.shown.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(f.dialogs.requests.isEmpty());
+}
+
+void tst_PlaylistBuilder::saveIntoListsFolder()
+{
+    MainWindowFixture f;
+    addTracks(f, {"a.mp3", "b.mp3"}, 10);
+    frmVarev& w = f.load();
+    tickAndAdd(w, {0, 1});
+    w.List2->SetListIndex(1);
+    f.dialogs.answers << QStringList{f.listsDir() + "My Play List.m3u"};
+    w.cmdSave->click();
+
+    QCOMPARE(f.dialogs.requests.size(), 1);
+    const FileDialogRequest& r = f.dialogs.requests.first();
+    QCOMPARE(r.kind, FileDialogRequest::Save);
+    QCOMPARE(r.title, QString("Save Playlist As..."));
+    QCOMPARE(r.initDir, f.listsDir());
+    QCOMPARE(r.fileName, QString("My Play List"));
+    QCOMPARE(r.filter, QString("MP3 Playlist (*.m3u)"));
+    QCOMPARE(r.defaultExt, QString("m3u"));
+    QVERIFY(r.overwritePrompt);
+    QCOMPARE(ReadAll(f.listsDir() + "My Play List.m3u"),
+             QFile::encodeName(f.music + "/a.mp3\r\n" + f.music + "/b.mp3\r\n"));
+    QCOMPARE(QDir(f.listsDir()).entryList(QDir::Files), QStringList{"My Play List.m3u"});
+    QCOMPARE(w.lstPlay->Items(), QStringList{"My Play List"});
+    QCOMPARE(w.List2->ListIndex(), -1);
+    QCOMPARE(w.List3->ListIndex(), -1);
+    QCOMPARE(w.List2->ListCount(), 2);
+    QVERIFY(f.messages.shown.isEmpty());
+    QVERIFY(w.updatesEnabled() && w.File1->updatesEnabled() && w.Dir1->updatesEnabled());
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void tst_PlaylistBuilder::saveElsewhereWritesCopy()
+{
+    MainWindowFixture f;
+    addTracks(f, {"a.mp3"}, 10);
+    frmVarev& w = f.load();
+    tickAndAdd(w, {0});
+    QVERIFY(WriteMp3(f.listsDir() + "Mix.m3u", 3));   // replaced without a question
+    const QString chosen = f.root.filePath("Mix.m3u");
+    f.dialogs.answers << QStringList{chosen};
+    w.cmdSave->click();
+    const QByteArray expected = QFile::encodeName(f.music + "/a.mp3\r\n");
+    QCOMPARE(ReadAll(chosen), expected);
+    QCOMPARE(ReadAll(f.listsDir() + "Mix.m3u"), expected);
+    QCOMPARE(w.lstPlay->Items(), QStringList{"Mix"});
+}
+
+void tst_PlaylistBuilder::saveIntoListsFolderWithOtherCase()
+{
+    MainWindowFixture f;
+    addTracks(f, {"a.mp3"}, 10);
+    frmVarev& w = f.load();
+    tickAndAdd(w, {0});
+    // A path that differs only in how it is written still counts as elsewhere: written twice.
+    const QString chosen = f.documents + "/./Duvorode Lists/Twice.m3u";
+    f.dialogs.answers << QStringList{chosen};
+    w.cmdSave->click();
+    QCOMPARE(ReadAll(f.listsDir() + "Twice.m3u"), QFile::encodeName(f.music + "/a.mp3\r\n"));
+    QVERIFY(f.messages.shown.isEmpty());
+}
+
+void tst_PlaylistBuilder::saveCancelled()
+{
+    MainWindowFixture f;
+    addTracks(f, {"a.mp3"}, 10);
+    frmVarev& w = f.load();
+    tickAndAdd(w, {0});
+    w.List2->SetListIndex(0);
+    w.cmdSave->click();
+    QCOMPARE(f.dialogs.requests.size(), 1);
+    QVERIFY(QDir(f.listsDir()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(w.List2->Items(), QStringList{"a.mp3"});
+    QCOMPARE(w.List2->ListIndex(), -1);
+}
+
+void tst_PlaylistBuilder::failedSaveKeepsPreviousFile()
+{
+    MainWindowFixture f;
+    addTracks(f, {"a.mp3"}, 10);
+    frmVarev& w = f.load();
+    tickAndAdd(w, {0});
+    // The copy cannot be written: a folder stands where the lists folder's file would go.
+    const QString chosen = f.root.filePath("Keep.m3u");
+    QVERIFY(WriteMp3(chosen, 0));
+    QDir().mkpath(f.listsDir() + "Keep.m3u");
+    f.dialogs.answers << QStringList{chosen};
+    w.cmdSave->click();
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY(f.messages.shown.first().text.contains(f.listsDir() + "Keep.m3u"));
+    QCOMPARE(ReadAll(chosen), QFile::encodeName(f.music + "/a.mp3\r\n"));
+    QCOMPARE(w.List2->Items(), QStringList{"a.mp3"});
+
+    // The chosen file itself cannot be replaced: what was there stays whole.
+    const QString blocked = f.root.filePath("notafolder");
+    QVERIFY(WriteMp3(blocked, 0));
+    f.dialogs.answers << QStringList{blocked + "/x.m3u"};
+    w.cmdSave->click();
+    QCOMPARE(f.messages.shown.size(), 2);
+    QVERIFY(f.messages.shown.last().text.contains(blocked + "/x.m3u"));
+    QVERIFY(QFileInfo(blocked).isFile());
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+QTEST_MAIN(tst_PlaylistBuilder)
+#include "tst_playlistbuilder.moc"
