@@ -17,7 +17,10 @@
 #include "twips.h"
 #include "doevents.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QFont>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -183,6 +186,8 @@ void frmVarev::placeControls()
         centred->setProperty("centreX", centred->geometry().center().x());
     for (QLabel* label : {Label3, Label2, lblTimeTotal2, lblSize2, lblSize, lblTimeTotal})
         setLabel(label, label->text());
+    // The check box grows to show its whole caption in wider fonts.
+    chkSelect->resize(std::max(chkSelect->width(), chkSelect->sizeHint().width()), chkSelect->height());
     Label1->lower();
 }
 
@@ -231,7 +236,34 @@ void frmVarev::setLabel(QLabel* label, const QString& text)
     const QSize size = label->sizeHint();
     const QVariant centre = label->property("centreX");
     const int left = centre.isValid() ? centre.toInt() - size.width() / 2 : label->x();
-    label->setGeometry(left, label->y(), size.width(), size.height());
+    // A fixed size also spares every later text change a layout request to the window.
+    label->setFixedSize(size);
+    label->move(left, label->y());
+}
+
+void frmVarev::writeRunningTotals(QLabel* timeLabel, const QString& time, QLabel* sizeLabel, const QString& size)
+{
+    // The texts change after every file, but painting them that often would make painting
+    // most of a pass: they repaint at the screen's pace instead.
+    constexpr qint64 kPaintIntervalMs = 16;
+    const bool paint = !m_paintClock.isValid() || m_paintClock.elapsed() >= kPaintIntervalMs;
+    if (paint)
+        m_paintClock.restart();
+    for (const auto& [label, text] : {std::pair{timeLabel, time}, std::pair{sizeLabel, size}}) {
+        label->setUpdatesEnabled(paint);
+        if (paint)
+            setLabel(label, text);
+        else
+            label->setText(text);
+    }
+}
+
+void frmVarev::finishRunningTotals(QLabel* timeLabel, QLabel* sizeLabel)
+{
+    for (QLabel* label : {timeLabel, sizeLabel}) {
+        label->setUpdatesEnabled(true);
+        setLabel(label, label->text());
+    }
 }
 
 void frmVarev::Form_Load()

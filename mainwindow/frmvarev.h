@@ -5,6 +5,7 @@
 #include "frmplaylist.h"
 #include "playlisttotals.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -112,6 +113,8 @@ private:
     void showPlaylistTotals(const RunningTotals& totals);
     void resetPlaylistCaptions();
     void setLabel(QLabel* label, const QString& text);
+    void writeRunningTotals(QLabel* timeLabel, const QString& time, QLabel* sizeLabel, const QString& size);
+    void finishRunningTotals(QLabel* timeLabel, QLabel* sizeLabel);
     void reportDirRefused(const QString& path);
 
     QPointer<frmPlaylist> m_editor;
@@ -119,6 +122,7 @@ private:
     TotalsPassGeneration m_folderPasses;
     TotalsPassGeneration m_playlistPasses;
     DisplaySeparators m_separators;
+    QElapsedTimer m_paintClock;
     bool m_closing = false;
     bool m_listsFolderReported = false;
 };

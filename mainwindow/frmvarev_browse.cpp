@@ -122,6 +122,9 @@ void frmVarev::cmdAddTimes_Click()
             DoEvents();
             return self && !m_closing && m_folderPasses.isCurrent(pass);
         });
+    if (!self)
+        return;
+    finishRunningTotals(lblTimeTotal, lblSize);
     // An abandoned pass leaves the button to the pass that replaced it.
     if (completed)
         cmdAddTimes->setEnabled(true);
@@ -129,6 +132,8 @@ void frmVarev::cmdAddTimes_Click()
 
 void frmVarev::showFolderTotals(const RunningTotals& totals)
 {
-    setLabel(lblTimeTotal, tr("Total Time: ") + QString::fromStdString(FormatTotalTime(totals.seconds, m_separators)));
-    setLabel(lblSize, tr("Total Size: ") + QString::fromStdString(FormatTotalSize(totals.bytes, m_separators)));
+    static const QString time = tr("Total Time: ");
+    static const QString size = tr("Total Size: ");
+    writeRunningTotals(lblTimeTotal, time + QString::fromStdString(FormatTotalTime(totals.seconds, m_separators)),
+                       lblSize, size + QString::fromStdString(FormatTotalSize(totals.bytes, m_separators)));
 }

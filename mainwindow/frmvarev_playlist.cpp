@@ -99,13 +99,15 @@ void frmVarev::cmdAddTimes2_Click()
             DoEvents();
             return self && !m_closing && m_playlistPasses.isCurrent(pass);
         });
+    if (self)
+        finishRunningTotals(lblTimeTotal2, lblSize2);
 }
 
 void frmVarev::showPlaylistTotals(const RunningTotals& totals)
 {
-    setLabel(lblTimeTotal2,
-             tr("Playlist Time: ") + QString::fromStdString(FormatTotalTime(totals.seconds, m_separators)));
-    setLabel(lblSize2, tr("Playlist Size: ") + QString::fromStdString(FormatTotalSize(totals.bytes, m_separators)));
+    writeRunningTotals(
+        lblTimeTotal2, tr("Playlist Time: ") + QString::fromStdString(FormatTotalTime(totals.seconds, m_separators)),
+        lblSize2, tr("Playlist Size: ") + QString::fromStdString(FormatTotalSize(totals.bytes, m_separators)));
 }
 
 void frmVarev::cmdSave_Click()

@@ -1,7 +1,7 @@
 #include "clsMP3time.h"
 #include "displayformat.h"
-#include "mp3folder.h"
-#include "statsseparators.h"
+#include "dirsearch.h"
+#include "localeseparators.h"
 #include "totalspass.h"
 #include "trackjson.h"
 #include "trackreport.h"
@@ -68,7 +68,7 @@ std::vector<Track> CollectTracks(const QStringList& arguments)
                 tracks.push_back({argument, info.fileName()});
                 continue;
             }
-            for (const QString& name : Mp3FilesInFolder(argument))
+            for (const QString& name : SearchFiles(argument, QStringLiteral("*.mp3")))
                 tracks.push_back({dir.filePath(name), name});
             continue;
         }
@@ -121,7 +121,7 @@ int main(int argc, char* argv[])
     }
 
     const bool json = parser.isSet(jsonOption);
-    const DisplaySeparators sep = LocaleSeparators();
+    const DisplaySeparators sep = CurrentSeparators();
     const std::vector<Track> tracks = CollectTracks(arguments);
 
     bool allSucceeded = true;
