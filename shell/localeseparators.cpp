@@ -11,8 +11,8 @@ DisplaySeparators CurrentSeparators()
     sep.decimal = locale.decimalPoint().toStdString();
     // The time separator is whatever follows the hours in the locale's time format.
     const QString format = locale.timeFormat(QLocale::LongFormat);
-    const qsizetype hours = format.indexOf(QRegularExpression(QStringLiteral("[hH]")));
-    sep.time = ":";
+    static const QRegularExpression hourLetter(QStringLiteral("[hH]"));
+    const qsizetype hours = format.indexOf(hourLetter);
     if (hours >= 0) {
         qsizetype i = hours;
         while (i < format.size() && (format.at(i) == u'h' || format.at(i) == u'H'))
