@@ -1,5 +1,6 @@
 #include "mainwindowfixture.h"
 
+#include "drivelist.h"
 #include "filelistbox.h"
 #include "folderlist.h"
 #include "frmplaylist.h"
@@ -29,6 +30,10 @@ private slots:
     void helpKeys_data();
     void helpKeys();
     void closingEndsEditor();
+    void editAction();
+    void editOfMissingPlaylist();
+    void driveChoiceMovesToItsRoot();
+    void mouseOnTrackShowsStats();
     void folderChangeRunsTotals();
     void folderWithoutTracksResetsCaptions();
     void unreadableFolderIsRefused();
@@ -59,7 +64,7 @@ void tst_frmVarev::windowAndControls()
                              static_cast<QWidget*>(w.cmdAddTimes), static_cast<QWidget*>(w.cmdAddTimes2),
                              static_cast<QWidget*>(w.lblSize2)})
         QVERIFY2(outside->y() >= w.height(), qPrintable(outside->objectName()));
-    QCOMPARE(w.findChild<QLabel*>("lblTimeTotal")->text(), QString("Total Time: "));
+    QCOMPARE(w.lblTimeTotal->text(), QString("Total Time: "));
     QCOMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: "));
     QVERIFY(w.Text1->Text().isEmpty());
 }
@@ -208,6 +213,104 @@ void tst_frmVarev::closingEndsEditor()
     QVERIFY(!w.isVisible());
     QTRY_VERIFY(editor.isNull());
     QVERIFY(f.messages.shown.isEmpty());
+}
+
+void tst_frmVarev::editAction()
+{
+    MainWindowFixture f;
+    QDir().mkpath(f.listsDir());
+    QFile rock(f.listsDir() + "Rock.m3u");
+    QVERIFY(rock.open(QIODevice::WriteOnly));
+    rock.write("/music/a.mp3\r\n\r\n/music/b.mp3");
+    rock.close();
+    QFile jazz(f.listsDir() + "Jazz.m3u");
+    QVERIFY(jazz.open(QIODevice::WriteOnly));
+    jazz.write("/music/j.mp3\r\n");
+    jazz.close();
+    frmVarev& w = f.load();
+
+    QTest::mouseClick(w.imgEdit, Qt::LeftButton);   // nothing selected
+    QVERIFY(!w.editor());
+
+    w.lstPlay->SetListIndex(1);   // Rock
+    QListWidgetItem* rockItem = w.lstPlay->item(1);
+    emit w.lstPlay->itemDoubleClicked(rockItem);
+    QPointer<frmPlaylist> editor = w.editor();
+    QVERIFY(editor && editor->isVisible());
+    auto* list = editor->findChild<ListBox*>("lstPlay");
+    QVERIFY(list);
+    QCOMPARE(list->Items(), QStringList({"/music/a.mp3", "", "/music/b.mp3"}));
+    QCOMPARE(editor->findChild<QLineEdit*>("txtPlaylistName")->text(), QString("Rock"));
+    QCOMPARE(editor->findChild<QLineEdit*>("txtPath")->text(), f.listsDir() + "Rock.m3u");
+    QCOMPARE(editor->findChild<QLineEdit*>("txtDir")->text(), f.listsDir());
+
+    // Edit while the editor is open shows the newly chosen playlist in the same window.
+    w.lstPlay->SetListIndex(0);   // Jazz
+    QTest::mouseClick(w.imgEdit, Qt::LeftButton);
+    QCOMPARE(w.editor(), editor.data());
+    QCOMPARE(list->Items(), QStringList{"/music/j.mp3"});
+    QCOMPARE(editor->findChild<QLineEdit*>("txtPlaylistName")->text(), QString("Jazz"));
+    QCOMPARE(editor->findChild<QLabel*>("lblPlaylistName")->text(), QString("Playlist Title: Jazz"));
+    // Both windows stay usable.
+    QVERIFY(!editor->isModal());
+    QVERIFY(w.isEnabled());
+}
+
+void tst_frmVarev::editOfMissingPlaylist()
+{
+    MainWindowFixture f;
+    QDir().mkpath(f.listsDir());
+    QVERIFY(WriteMp3(f.listsDir() + "Gone.m3u", 0));
+    frmVarev& w = f.load();
+    w.lstPlay->SetListIndex(0);
+    QVERIFY(QFile::remove(f.listsDir() + "Gone.m3u"));
+    QTest::mouseClick(w.imgEdit, Qt::LeftButton);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY(f.messages.shown.first().text.contains(f.listsDir() + "Gone.m3u"));
+    QVERIFY(!w.editor() || !w.editor()->isVisible());
+}
+
+void tst_frmVarev::driveChoiceMovesToItsRoot()
+{
+    MainWindowFixture f;
+    frmVarev& w = f.load();
+    const int root = w.Drive1->findData(QString("/"));
+    QVERIFY(root >= 0);
+    // The process's folder lies on some drive; choose the root one from elsewhere.
+    w.Drive1->addItem("elsewhere", f.music);
+    w.Drive1->setCurrentIndex(w.Drive1->count() - 1);
+    emit w.Drive1->activated(w.Drive1->count() - 1);
+    QCOMPARE(w.Dir1->Path(), f.music);
+    w.Drive1->setCurrentIndex(root);
+    emit w.Drive1->activated(root);
+    QCOMPARE(w.Dir1->Path(), QString("/"));
+    QCOMPARE(w.File1->Path(), QString("/"));
+
+    // A drive that cannot be read is reported and the browser stays where it was.
+    w.Drive1->addItem("gone", f.root.filePath("no-such-drive"));
+    w.Drive1->setCurrentIndex(w.Drive1->count() - 1);
+    emit w.Drive1->activated(w.Drive1->count() - 1);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(w.Dir1->Path(), QString("/"));
+    QCOMPARE(w.Drive1->Drive(), QString("/"));
+}
+
+void tst_frmVarev::mouseOnTrackShowsStats()
+{
+    MainWindowFixture f;
+    QVERIFY(WriteMp3(f.music + "/A.MP3", 5000));
+    QVERIFY(WriteMp3(f.music + "/b.mp3", kTrackBytes));
+    frmVarev& w = f.load();
+    const QRect second = w.List1->visualItemRect(w.List1->item(1));
+    QTest::mouseClick(w.List1->viewport(), Qt::LeftButton, {}, second.center());
+    QCOMPARE(w.List1->ListIndex(), 1);
+    QCOMPARE(w.File1->ListIndex(), 1);
+    QVERIFY(w.Text1->Text().startsWith("Results:\r\nb.mp3\r\n"));
+    // The keyboard moves the current entry too.
+    w.List1->setFocus();
+    QTest::keyClick(w.List1, Qt::Key_Up);
+    QCOMPARE(w.File1->ListIndex(), 0);
+    QCOMPARE(w.Text1->Text(), QString("Data Not Available"));
 }
 
 void tst_frmVarev::folderChangeRunsTotals()
