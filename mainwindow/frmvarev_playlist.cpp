@@ -189,8 +189,9 @@ void frmVarev::imgEdit_Click()
     if (index < 0)
         return;
     const bool wasOpen = !m_editor.isNull();
+    // A window of its own, kept above this one, that both stay usable.
     if (!m_editor)
-        m_editor = new frmPlaylist();
+        m_editor = new frmPlaylist(this);
     // Edit always reads the selected playlist, so the list, its name and a later Save agree.
     if (!m_editor->LoadPlaylist(txtDir->text(), txtEditPath->text())) {
         if (!wasOpen)

@@ -67,6 +67,16 @@ void tst_frmVarev::windowAndControls()
     QCOMPARE(w.lblTimeTotal->text(), QString("Total Time: "));
     QCOMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: "));
     QVERIFY(w.Text1->Text().isEmpty());
+
+    // The pointing hand of cursor 101 over the image buttons, with its hot spot at the fingertip.
+    for (ImageButton* button : w.findChildren<ImageButton*>()) {
+        QTest::mouseMove(button);
+        QCOMPARE(button->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(button->cursor().hotSpot(), QPoint(6, 0));
+        QCOMPARE(button->cursor().pixmap().size(), QSize(32, 32));
+    }
+    QCOMPARE(w.findChildren<ImageButton*>().size(), 12);
+    QVERIFY(w.List1->cursor().shape() != Qt::BitmapCursor);
 }
 
 void tst_frmVarev::loadRoutine()
