@@ -80,3 +80,9 @@ void DriveList::SelectDriveOf(const QString& path)
         setCurrentIndex(best);
     m_last = currentIndex();
 }
+
+void DriveList::showPopup()
+{
+    Refresh();
+    QComboBox::showPopup();
+}

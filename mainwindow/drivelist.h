@@ -16,6 +16,9 @@ public:
     void SelectDriveOf(const QString& path);
     void Refresh();
 
+    // Volumes mounted since the last look show up when the list opens.
+    void showPopup() override;
+
 signals:
     // The user chose another drive.
     void Change();
