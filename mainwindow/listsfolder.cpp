@@ -30,7 +30,9 @@ QString EnsureListsFolder(const QString& path)
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
         return {};
     std::error_code error;
-    std::filesystem::create_directory(std::filesystem::path(QFile::encodeName(path).toStdString()), error);
+    const QByteArray utf8 = path.toUtf8();
+    const std::u8string name(reinterpret_cast<const char8_t*>(utf8.constData()), static_cast<std::size_t>(utf8.size()));
+    std::filesystem::create_directory(std::filesystem::path(name), error);
     if (error)
         return QString::fromLocal8Bit(error.message());
     return {};
