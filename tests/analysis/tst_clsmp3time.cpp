@@ -22,30 +22,6 @@ bool Analyse(clsMP3time& analyser, const QByteArray& head, qint64 size, qsizetyp
     return analyser.refresh();
 }
 
-void VerifyAllReset(const clsMP3time& a)
-{
-    QCOMPARE(a.EmphasisText(), std::string());
-    QCOMPARE(a.ChannelModeText(), std::string());
-    QCOMPARE(a.LayerText(), std::string());
-    QCOMPARE(a.VersionText(), std::string());
-    QCOMPARE(a.Emphasis(), 0);
-    QCOMPARE(a.ChannelModeExtention(), 0);
-    QCOMPARE(a.ChannelMode(), 0);
-    QCOMPARE(a.Layer(), 0);
-    QCOMPARE(a.Version(), 0);
-    QCOMPARE(a.Original(), false);
-    QCOMPARE(a.CRCProtected(), false);
-    QCOMPARE(a.Copyright(), false);
-    QCOMPARE(a.PrivateBit(), false);
-    QCOMPARE(a.Padding(), false);
-    QCOMPARE(a.Frequency(), 0);
-    QCOMPARE(a.BitRate(), 0);
-    QCOMPARE(a.Frames(), 0);
-    QCOMPARE(a.FrameSize(), 0);
-    QCOMPARE(a.seconds(), 0);
-    QCOMPARE(a.FileSize(), 0);
-}
-
 // Everything that only an accepted header sets is still at its reset value.
 void VerifyOnlySearchFieldsSet(const clsMP3time& a)
 {
@@ -63,6 +39,17 @@ void VerifyOnlySearchFieldsSet(const clsMP3time& a)
     QCOMPARE(a.Frames(), 0);
     QCOMPARE(a.FrameSize(), 0);
     QCOMPARE(a.seconds(), 0);
+}
+
+void VerifyAllReset(const clsMP3time& a)
+{
+    VerifyOnlySearchFieldsSet(a);
+    QCOMPARE(a.Layer(), 0);
+    QCOMPARE(a.Version(), 0);
+    QCOMPARE(a.CRCProtected(), false);
+    QCOMPARE(a.Frequency(), 0);
+    QCOMPARE(a.BitRate(), 0);
+    QCOMPARE(a.FileSize(), 0);
 }
 
 } // namespace
