@@ -11,6 +11,7 @@
 #include "imagebutton.h"
 #include "listbox.h"
 #include "listsfolder.h"
+#include "localeseparators.h"
 #include "messagebox.h"
 #include "shexit.h"
 #include "textbox.h"
@@ -239,6 +240,29 @@ void frmVarev::setLabel(QLabel* label, const QString& text)
     // A fixed size also spares every later text change a layout request to the window.
     label->setFixedSize(size);
     label->move(left, label->y());
+}
+
+bool frmVarev::runTotalsPass(const QStringList& paths, TotalsPassGeneration& passes, QLabel* timeLabel,
+                             const QString& timeCaption, QLabel* sizeLabel, const QString& sizeCaption)
+{
+    const quint64 pass = passes.begin();
+    const DisplaySeparators sep = CurrentSeparators();
+    const QPointer<frmVarev> self(this);
+    // The pass works on a copy of the paths, so entries removed meanwhile are never read.
+    const bool completed = RunPlaylistTotals(
+        paths,
+        [&](const RunningTotals& totals) {
+            writeRunningTotals(timeLabel, timeCaption + QString::fromStdString(FormatTotalTime(totals.seconds, sep)),
+                               sizeLabel, sizeCaption + QString::fromStdString(FormatTotalSize(totals.bytes, sep)));
+        },
+        [&] {
+            DoEvents();
+            return self && !m_closing && passes.isCurrent(pass);
+        });
+    if (!self)
+        return false;
+    finishRunningTotals(timeLabel, sizeLabel);
+    return completed;
 }
 
 void frmVarev::writeRunningTotals(QLabel* timeLabel, const QString& time, QLabel* sizeLabel, const QString& size)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "commondialog.h"
-#include "displayformat.h"
 #include "frmplaylist.h"
 #include "playlisttotals.h"
 
@@ -109,8 +108,9 @@ private:
     void placeControls();
     void connectControls();
     void fillTrackList();
-    void showFolderTotals(const RunningTotals& totals);
-    void showPlaylistTotals(const RunningTotals& totals);
+    // Shows the running totals in the two labels; false when the pass was ended early.
+    bool runTotalsPass(const QStringList& paths, TotalsPassGeneration& passes, QLabel* timeLabel,
+                       const QString& timeCaption, QLabel* sizeLabel, const QString& sizeCaption);
     void resetPlaylistCaptions();
     void setLabel(QLabel* label, const QString& text);
     void writeRunningTotals(QLabel* timeLabel, const QString& time, QLabel* sizeLabel, const QString& size);
@@ -121,7 +121,6 @@ private:
     // A newer pass, a changed list or closing the window ends older passes.
     TotalsPassGeneration m_folderPasses;
     TotalsPassGeneration m_playlistPasses;
-    DisplaySeparators m_separators;
     QElapsedTimer m_paintClock;
     bool m_closing = false;
     bool m_listsFolderReported = false;

@@ -1,7 +1,6 @@
 // The folder browser, the track list, Track Stats and the folder totals.
 #include "frmvarev.h"
 
-#include "displayformat.h"
 #include "drivelist.h"
 #include "filelistbox.h"
 #include "folderlist.h"
@@ -12,8 +11,6 @@
 #include "textbox.h"
 #include "trackreport.h"
 #include "updatelock.h"
-#include "doevents.h"
-#include "playlisttotals.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -107,33 +104,13 @@ void frmVarev::cmdAddTimes_Click()
     if (File1->ListCount() == 0)
         return;
     cmdAddTimes->setEnabled(false);
-    const quint64 pass = m_folderPasses.begin();
-    m_separators = CurrentSeparators();
 
     QStringList paths;
     paths.reserve(File1->ListCount());
     for (int i = 0; i < File1->ListCount(); ++i)
         paths << JoinPath(File1->Path(), File1->List(i));
 
-    const QPointer<frmVarev> self(this);
-    const bool completed = RunPlaylistTotals(
-        paths, [this](const RunningTotals& totals) { showFolderTotals(totals); },
-        [this, self, pass] {
-            DoEvents();
-            return self && !m_closing && m_folderPasses.isCurrent(pass);
-        });
-    if (!self)
-        return;
-    finishRunningTotals(lblTimeTotal, lblSize);
     // An abandoned pass leaves the button to the pass that replaced it.
-    if (completed)
+    if (runTotalsPass(paths, m_folderPasses, lblTimeTotal, tr("Total Time: "), lblSize, tr("Total Size: ")))
         cmdAddTimes->setEnabled(true);
-}
-
-void frmVarev::showFolderTotals(const RunningTotals& totals)
-{
-    static const QString time = tr("Total Time: ");
-    static const QString size = tr("Total Size: ");
-    writeRunningTotals(lblTimeTotal, time + QString::fromStdString(FormatTotalTime(totals.seconds, m_separators)),
-                       lblSize, size + QString::fromStdString(FormatTotalSize(totals.bytes, m_separators)));
 }

@@ -8,7 +8,6 @@
 #include "hourglass.h"
 #include "listbox.h"
 #include "listops.h"
-#include "localeseparators.h"
 #include "messagebox.h"
 #include "pathjoin.h"
 #include "playlistfile.h"
@@ -88,26 +87,9 @@ void frmVarev::cmdAddTimes2_Click()
 {
     if (List2->ListCount() == 0)
         return;
-    const quint64 pass = m_playlistPasses.begin();
-    m_separators = CurrentSeparators();
-    const QPointer<frmVarev> self(this);
-    // The pass works on a copy of the paths, so entries removed meanwhile are never read;
-    // any change that alters the sums starts a newer pass, which ends this one.
-    RunPlaylistTotals(
-        List3->Items(), [this](const RunningTotals& totals) { showPlaylistTotals(totals); },
-        [this, self, pass] {
-            DoEvents();
-            return self && !m_closing && m_playlistPasses.isCurrent(pass);
-        });
-    if (self)
-        finishRunningTotals(lblTimeTotal2, lblSize2);
-}
-
-void frmVarev::showPlaylistTotals(const RunningTotals& totals)
-{
-    writeRunningTotals(
-        lblTimeTotal2, tr("Playlist Time: ") + QString::fromStdString(FormatTotalTime(totals.seconds, m_separators)),
-        lblSize2, tr("Playlist Size: ") + QString::fromStdString(FormatTotalSize(totals.bytes, m_separators)));
+    // Any change that alters the sums starts a newer pass, which ends this one.
+    runTotalsPass(List3->Items(), m_playlistPasses, lblTimeTotal2, tr("Playlist Time: "), lblSize2,
+                  tr("Playlist Size: "));
 }
 
 void frmVarev::cmdSave_Click()

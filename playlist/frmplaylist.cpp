@@ -167,21 +167,21 @@ void frmPlaylist::SetPlaylistName(const QString& name)
 void frmPlaylist::UpdatePlaylistTotals()
 {
     const quint64 pass = m_passes.begin();
+    const DisplaySeparators sep = CurrentSeparators();
     QPointer<frmPlaylist> self(this);
     // The yield may run another pass, change the list or close the window; this pass then
     // stops, and the pass started last leaves its figures in the labels.
     RunPlaylistTotals(
-        lstPlay->Items(), [this](const RunningTotals& totals) { showTotals(totals); },
+        lstPlay->Items(), [this, &sep](const RunningTotals& totals) { showTotals(totals, sep); },
         [this, self, pass] {
             DoEvents();
             return self && m_passes.isCurrent(pass);
         });
 }
 
-void frmPlaylist::showTotals(const RunningTotals& totals)
+void frmPlaylist::showTotals(const RunningTotals& totals, const DisplaySeparators& sep)
 {
-    const PlaylistTotalsCaptions captions =
-        MakePlaylistTotalsCaptions(totals, lstPlay->ListCount(), CurrentSeparators());
+    const PlaylistTotalsCaptions captions = MakePlaylistTotalsCaptions(totals, lstPlay->ListCount(), sep);
     lblTimeTotal2->setText(captions.time);
     lblSize2->setText(captions.size);
     lblTracks->setText(captions.tracks);

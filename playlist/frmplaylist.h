@@ -39,7 +39,7 @@ private:
     void createControls();
     void placeControls();
     void connectControls();
-    void showTotals(const RunningTotals& totals);
+    void showTotals(const RunningTotals& totals, const DisplaySeparators& sep);
     QWidget* messageOwner();
 
     QLineEdit* txtDir = nullptr;
