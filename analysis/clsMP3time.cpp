@@ -22,7 +22,7 @@ double clsMP3time::ConvertSeconds(double seconds) const
 
 double clsMP3time::Time() const
 {
-    return SecondsToDays(m_seconds);
+    return SecondsToDays(m_decoded.seconds);
 }
 
 void clsMP3time::FileName(const std::string& vData)
@@ -39,21 +39,7 @@ void clsMP3time::ResetData()
     m_layerText.clear();
     m_versionText.clear();
     m_fileSize = 0;
-    m_frequency = 0;
-    m_bitRate = 0;
-    m_frames = 0;
-    m_frameSize = 0;
-    m_seconds = 0;
-    m_emphasis = 0;
-    m_channelModeExtention = 0;
-    m_channelMode = 0;
-    m_layer = 0;
-    m_version = 0;
-    m_original = false;
-    m_crcProtected = false;
-    m_copyright = false;
-    m_privateBit = false;
-    m_padding = false;
+    m_decoded = {};
 }
 
 bool clsMP3time::FileExists(const std::string& path)
@@ -74,27 +60,11 @@ bool clsMP3time::ReadHeader()
     }
     m_fileSize = length;
 
-    mp3header::DecodedValues values;
-    const bool success = mp3header::AnalyseBuffer(buffer.data(), buffer.size(), length, values);
-    m_emphasisText.assign(values.emphasisText);
-    m_channelModeText.assign(values.channelModeText);
-    m_layerText.assign(values.layerText);
-    m_versionText.assign(values.versionText);
-    m_frequency = values.frequency;
-    m_bitRate = values.bitRate;
-    m_frames = values.frames;
-    m_frameSize = values.frameSize;
-    m_seconds = values.seconds;
-    m_emphasis = values.emphasis;
-    m_channelModeExtention = values.channelModeExtention;
-    m_channelMode = values.channelMode;
-    m_layer = values.layer;
-    m_version = values.version;
-    m_original = values.original;
-    m_crcProtected = values.crcProtected;
-    m_copyright = values.copyright;
-    m_privateBit = values.privateBit;
-    m_padding = values.padding;
+    const bool success = mp3header::AnalyseBuffer(buffer.data(), buffer.size(), length, m_decoded);
+    m_emphasisText.assign(m_decoded.emphasisText);
+    m_channelModeText.assign(m_decoded.channelModeText);
+    m_layerText.assign(m_decoded.layerText);
+    m_versionText.assign(m_decoded.versionText);
     return success;
 }
 
