@@ -2,6 +2,12 @@
 
 #include "clsMP3time.h"
 
+void AddToTotals(RunningTotals& totals, const clsMP3time& analyser)
+{
+    totals.seconds += analyser.seconds();
+    totals.bytes += static_cast<double>(analyser.FileSize());
+}
+
 bool RunTotalsPass(const std::vector<std::string>& paths,
                    const std::function<bool(const RunningTotals&)>& afterEachFile,
                    RunningTotals* finalTotals)
@@ -10,10 +16,8 @@ bool RunTotalsPass(const std::vector<std::string>& paths,
     RunningTotals totals;
     for (const std::string& path : paths) {
         analyser.FileName(path);
-        // The result is not examined: a failed file adds whatever it reports (0 seconds).
         analyser.refresh();
-        totals.seconds += analyser.seconds();
-        totals.bytes += static_cast<double>(analyser.FileSize());
+        AddToTotals(totals, analyser);
         if (afterEachFile && !afterEachFile(totals))
             return false;
     }

@@ -16,7 +16,6 @@
 #include "shexit.h"
 #include "textbox.h"
 #include "twips.h"
-#include "doevents.h"
 
 #include <algorithm>
 
@@ -232,6 +231,7 @@ void frmVarev::connectControls()
 
 void frmVarev::setLabel(QLabel* label, const QString& text)
 {
+    label->setUpdatesEnabled(true);
     label->setText(text);
     // Labels size themselves to their text.
     const QSize size = label->sizeHint();
@@ -242,27 +242,22 @@ void frmVarev::setLabel(QLabel* label, const QString& text)
     label->move(left, label->y());
 }
 
-bool frmVarev::runTotalsPass(const QStringList& paths, TotalsPassGeneration& passes, QLabel* timeLabel,
-                             const QString& timeCaption, QLabel* sizeLabel, const QString& sizeCaption)
+TotalsJob& frmVarev::startTotalsJob(std::unique_ptr<TotalsJob>& job, const QStringList& paths, QLabel* timeLabel,
+                                     const QString& timeCaption, QLabel* sizeLabel, const QString& sizeCaption)
 {
-    const quint64 pass = passes.begin();
+    std::vector<std::string> files;
+    files.reserve(static_cast<std::size_t>(paths.size()));
+    for (const QString& path : paths)
+        files.push_back(path.toStdString());
+    job = std::make_unique<TotalsJob>(std::move(files));
     const DisplaySeparators sep = CurrentSeparators();
-    const QPointer<frmVarev> self(this);
-    // The pass works on a copy of the paths, so entries removed meanwhile are never read.
-    const bool completed = RunPlaylistTotals(
-        paths,
-        [&](const RunningTotals& totals) {
-            writeRunningTotals(timeLabel, timeCaption + QString::fromStdString(FormatTotalTime(totals.seconds, sep)),
-                               sizeLabel, sizeCaption + QString::fromStdString(FormatTotalSize(totals.bytes, sep)));
-        },
-        [&] {
-            DoEvents();
-            return self && !m_closing && passes.isCurrent(pass);
-        });
-    if (!self)
-        return false;
-    finishRunningTotals(timeLabel, sizeLabel);
-    return completed;
+    connect(job.get(), &TotalsJob::progressed, this, [=, this](const RunningTotals& totals) {
+        writeRunningTotals(timeLabel, timeCaption + QString::fromStdString(FormatTotalTime(totals.seconds, sep)),
+                           sizeLabel, sizeCaption + QString::fromStdString(FormatTotalSize(totals.bytes, sep)));
+    });
+    connect(job.get(), &TotalsJob::finished, this, [=, this] { finishRunningTotals(timeLabel, sizeLabel); });
+    job->start();
+    return *job;
 }
 
 void frmVarev::writeRunningTotals(QLabel* timeLabel, const QString& time, QLabel* sizeLabel, const QString& size)
@@ -274,20 +269,19 @@ void frmVarev::writeRunningTotals(QLabel* timeLabel, const QString& time, QLabel
     if (paint)
         m_paintClock.restart();
     for (const auto& [label, text] : {std::pair{timeLabel, time}, std::pair{sizeLabel, size}}) {
-        label->setUpdatesEnabled(paint);
-        if (paint)
+        if (paint) {
             setLabel(label, text);
-        else
+        } else {
+            label->setUpdatesEnabled(false);
             label->setText(text);
+        }
     }
 }
 
 void frmVarev::finishRunningTotals(QLabel* timeLabel, QLabel* sizeLabel)
 {
-    for (QLabel* label : {timeLabel, sizeLabel}) {
-        label->setUpdatesEnabled(true);
+    for (QLabel* label : {timeLabel, sizeLabel})
         setLabel(label, label->text());
-    }
 }
 
 void frmVarev::Form_Load()
@@ -308,7 +302,6 @@ void frmVarev::Form_Load()
                    .arg(listsFolder, failure),
                QString(), QMessageBox::Warning);
     }
-    DoEvents();
     LoadPlaylistNames();
 
     if (Dir1->Path().isEmpty()) {
@@ -342,9 +335,8 @@ void frmVarev::LoadPlaylistNames()
 void frmVarev::closeEvent(QCloseEvent* event)
 {
     // Ends any running pass and closes the editor without a question.
-    m_closing = true;
-    m_folderPasses.abandon();
-    m_playlistPasses.abandon();
+    m_folderJob.reset();
+    m_playlistJob.reset();
     if (m_editor)
         m_editor->close();
     event->accept();

@@ -2,7 +2,7 @@
 
 #include "commondialog.h"
 #include "frmplaylist.h"
-#include "playlisttotals.h"
+#include "totalsjob.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -36,6 +36,10 @@ public:
     void LoadPlaylistNames();
     void ShowTrackStats();
     frmPlaylist* editor() const { return m_editor; }
+    bool totalsRunning() const
+    {
+        return (m_folderJob && m_folderJob->isRunning()) || (m_playlistJob && m_playlistJob->isRunning());
+    }
 
     // Controls, in the order the window declares them; the hidden ones lie outside the client area.
     QLineEdit* txtDir;
@@ -108,9 +112,9 @@ private:
     void placeControls();
     void connectControls();
     void fillTrackList();
-    // Shows the running totals in the two labels; false when the pass was ended early.
-    bool runTotalsPass(const QStringList& paths, TotalsPassGeneration& passes, QLabel* timeLabel,
-                       const QString& timeCaption, QLabel* sizeLabel, const QString& sizeCaption);
+    // Starts a totals pass in place of the one job holds; its running totals go to the two labels.
+    TotalsJob& startTotalsJob(std::unique_ptr<TotalsJob>& job, const QStringList& paths, QLabel* timeLabel,
+                              const QString& timeCaption, QLabel* sizeLabel, const QString& sizeCaption);
     void resetPlaylistCaptions();
     void setLabel(QLabel* label, const QString& text);
     void writeRunningTotals(QLabel* timeLabel, const QString& time, QLabel* sizeLabel, const QString& size);
@@ -118,10 +122,9 @@ private:
     void reportDirRefused(const QString& path);
 
     QPointer<frmPlaylist> m_editor;
-    // A newer pass, a changed list or closing the window ends older passes.
-    TotalsPassGeneration m_folderPasses;
-    TotalsPassGeneration m_playlistPasses;
+    // Replacing or dropping a job ends its pass: a newer pass, a changed list, closing the window.
+    std::unique_ptr<TotalsJob> m_folderJob;
+    std::unique_ptr<TotalsJob> m_playlistJob;
     QElapsedTimer m_paintClock;
-    bool m_closing = false;
     bool m_listsFolderReported = false;
 };

@@ -42,7 +42,7 @@ void frmVarev::Dir1_Change()
     File1->SetPath(path.endsWith(QDir::separator()) ? path : path + QDir::separator());
     fillTrackList();
     if (File1->ListCount() == 0) {
-        m_folderPasses.abandon();
+        m_folderJob.reset();
         setLabel(lblTimeTotal, tr("Total Time: "));
         setLabel(lblSize, tr("Total Size: "));
         cmdAddTimes->setEnabled(true);
@@ -110,7 +110,7 @@ void frmVarev::cmdAddTimes_Click()
     for (int i = 0; i < File1->ListCount(); ++i)
         paths << JoinPath(File1->Path(), File1->List(i));
 
-    // An abandoned pass leaves the button to the pass that replaced it.
-    if (runTotalsPass(paths, m_folderPasses, lblTimeTotal, tr("Total Time: "), lblSize, tr("Total Size: ")))
-        cmdAddTimes->setEnabled(true);
+    // A pass that is replaced leaves the button to the pass that replaced it.
+    TotalsJob& job = startTotalsJob(m_folderJob, paths, lblTimeTotal, tr("Total Time: "), lblSize, tr("Total Size: "));
+    connect(&job, &TotalsJob::finished, cmdAddTimes, [this] { cmdAddTimes->setEnabled(true); });
 }

@@ -1,7 +1,6 @@
 // The playlist being built, saving it, and My Playlists.
 #include "frmvarev.h"
 
-#include "doevents.h"
 #include "filelistbox.h"
 #include "folderlist.h"
 #include "frmplaylist.h"
@@ -11,6 +10,7 @@
 #include "messagebox.h"
 #include "pathjoin.h"
 #include "playlistfile.h"
+#include "savereport.h"
 #include "shexit.h"
 #include "updatelock.h"
 
@@ -33,7 +33,6 @@ void frmVarev::cmdAdd_Click()
     // Duplicates are found by full path, so two tracks of the same name from different
     // folders both stay, and the two lists keep lining up.
     ClearDoublesPaired(*List3, *List2);
-    DoEvents();
     if (List2->ListCount() == 0)
         resetPlaylistCaptions();
     else
@@ -78,7 +77,7 @@ void frmVarev::List2_Click()
 
 void frmVarev::resetPlaylistCaptions()
 {
-    m_playlistPasses.abandon();
+    m_playlistJob.reset();
     setLabel(lblTimeTotal2, tr("Playlist Time: "));
     setLabel(lblSize2, tr("Playlist Size: "));
 }
@@ -88,8 +87,8 @@ void frmVarev::cmdAddTimes2_Click()
     if (List2->ListCount() == 0)
         return;
     // Any change that alters the sums starts a newer pass, which ends this one.
-    runTotalsPass(List3->Items(), m_playlistPasses, lblTimeTotal2, tr("Playlist Time: "), lblSize2,
-                  tr("Playlist Size: "));
+    startTotalsJob(m_playlistJob, List3->Items(), lblTimeTotal2, tr("Playlist Time: "), lblSize2,
+                   tr("Playlist Size: "));
 }
 
 void frmVarev::cmdSave_Click()
@@ -110,27 +109,17 @@ void frmVarev::cmdSave_Click()
     CDlg1.DefaultExt = QStringLiteral("m3u");
     if (!CDlg1.ShowSave())
         return;
-    DoEvents();
 
     PlaylistSaveResult saved;
     {
         const ScopedUpdateLock lockFiles(File1);
         // Refused while File1 holds the lock, as the platform allows one lock at a time.
         const ScopedUpdateLock lockFolders(Dir1);
-        DoEvents();
-        {
-            const Hourglass busy;
-            saved = SavePlaylistWithCopy(CDlg1.FileName, CDlg1.FileTitle, txtDir->text(), List3->Items());
-        }
-        DoEvents();
+        const Hourglass busy;
+        saved = SavePlaylistWithCopy(CDlg1.FileName, CDlg1.FileTitle, txtDir->text(), List3->Items());
     }
-    if (!saved.ok()) {
-        MsgBox(this,
-               tr("The playlist could not be saved to \"%1\": %2.\n\nThe playlist is unchanged; choose another "
-                  "place or name and save again.")
-                   .arg(saved.failedPath, saved.error),
-               QString(), QMessageBox::Warning);
-    }
+    if (!saved.ok())
+        ReportSaveFailure(this, saved);
     // Even after a failure the lists folder may have changed (the chosen file went there).
     LoadPlaylistNames();
 }
@@ -174,15 +163,13 @@ void frmVarev::imgEdit_Click()
     // A window of its own, kept above this one, that both stay usable.
     if (!m_editor)
         m_editor = new frmPlaylist(this);
-    // Edit always reads the selected playlist, so the list, its name and a later Save agree.
-    if (!m_editor->LoadPlaylist(txtDir->text(), txtEditPath->text())) {
+    txtEditPath->setText(txtDir->text() + lstPlay->List(index) + QStringLiteral(".m3u"));
+    // The entries, the title and the proposed name change together, so they always agree.
+    if (!m_editor->LoadPlaylist(txtDir->text(), txtEditPath->text(), lstPlay->List(index))) {
         if (!wasOpen)
             delete m_editor;
         return;
     }
-    if (!m_editor)
-        return;
-    m_editor->SetPlaylistName(lstPlay->List(index));
     m_editor->show();
     m_editor->raise();
     m_editor->activateWindow();

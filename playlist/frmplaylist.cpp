@@ -1,7 +1,6 @@
 #include "frmplaylist.h"
 
 #include "dialogselection.h"
-#include "doevents.h"
 #include "horzit.h"
 #include "imagebutton.h"
 #include "listbox.h"
@@ -9,6 +8,7 @@
 #include "localeseparators.h"
 #include "messagebox.h"
 #include "playlistfile.h"
+#include "savereport.h"
 #include "twips.h"
 
 #include <QCloseEvent>
@@ -16,7 +16,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QScreen>
 
 namespace {
@@ -127,7 +126,7 @@ void frmPlaylist::connectControls()
     connect(cmdClose, &ImageButton::clicked, this, &frmPlaylist::cmdClose_Click);
 }
 
-bool frmPlaylist::LoadPlaylist(const QString& listsDir, const QString& playlistPath)
+bool frmPlaylist::LoadPlaylist(const QString& listsDir, const QString& playlistPath, const QString& name)
 {
     // Read first, so a file that cannot be read leaves the list matching its own file.
     const PlaylistReadResult read = ReadPlaylistFile(playlistPath);
@@ -145,15 +144,10 @@ bool frmPlaylist::LoadPlaylist(const QString& listsDir, const QString& playlistP
     // A load starts the dialog afresh.
     CDlg1 = CommonDialog(this);
 
-    m_passes.abandon();
     lstPlay->Clear();
     for (const QString& entry : read.entries)
         lstPlay->AddItem(entry);
-
-    QPointer<frmPlaylist> self(this);
-    DoEvents();
-    if (!self)
-        return false;
+    SetPlaylistName(name);
     UpdatePlaylistTotals();
     return true;
 }
@@ -166,17 +160,18 @@ void frmPlaylist::SetPlaylistName(const QString& name)
 
 void frmPlaylist::UpdatePlaylistTotals()
 {
-    const quint64 pass = m_passes.begin();
+    std::vector<std::string> paths;
+    paths.reserve(static_cast<std::size_t>(lstPlay->ListCount()));
+    for (const QString& entry : lstPlay->Items())
+        paths.push_back(entry.toStdString());
+    // A newer pass replaces this one, so the pass started last leaves its figures in the labels.
+    m_totalsJob = std::make_unique<TotalsJob>(std::move(paths));
     const DisplaySeparators sep = CurrentSeparators();
-    QPointer<frmPlaylist> self(this);
-    // The yield may run another pass, change the list or close the window; this pass then
-    // stops, and the pass started last leaves its figures in the labels.
-    RunPlaylistTotals(
-        lstPlay->Items(), [this, &sep](const RunningTotals& totals) { showTotals(totals, sep); },
-        [this, self, pass] {
-            DoEvents();
-            return self && m_passes.isCurrent(pass);
-        });
+    connect(m_totalsJob.get(), &TotalsJob::progressed, this,
+            [this, sep](const RunningTotals& totals) { showTotals(totals, sep); });
+    connect(m_totalsJob.get(), &TotalsJob::finished, this,
+            [this, sep](const RunningTotals& totals) { showTotals(totals, sep); });
+    m_totalsJob->start();
 }
 
 void frmPlaylist::showTotals(const RunningTotals& totals, const DisplaySeparators& sep)
@@ -225,10 +220,6 @@ void frmPlaylist::imgSave_Click()
     // Blank entries count as tracks but add nothing to time or size.
     if (ClearBlanks(*lstPlay) > 0)
         lblTracks->setText(MakePlaylistTotalsCaptions({}, lstPlay->ListCount(), CurrentSeparators()).tracks);
-    QPointer<frmPlaylist> self(this);
-    DoEvents();
-    if (!self)
-        return;
 
     CDlg1.InitDir = txtDir->text();
     CDlg1.DialogTitle = tr("Save Playlist As...");
@@ -239,18 +230,11 @@ void frmPlaylist::imgSave_Click()
     CDlg1.DefaultExt = QStringLiteral("m3u");
     if (!CDlg1.ShowSave())
         return;
-    DoEvents();
-    if (!self)
-        return;
 
     const PlaylistSaveResult saved =
         SavePlaylistWithCopy(CDlg1.FileName, CDlg1.FileTitle, txtDir->text(), lstPlay->Items());
-    if (!saved.ok()) {
-        MsgBox(this,
-               tr("The playlist could not be saved to \"%1\".\n%2")
-                   .arg(QDir::toNativeSeparators(saved.failedPath), saved.error),
-               {}, QMessageBox::Warning);
-    }
+    if (!saved.ok())
+        ReportSaveFailure(this, saved);
 }
 
 void frmPlaylist::cmdClose_Click()
@@ -260,8 +244,7 @@ void frmPlaylist::cmdClose_Click()
 
 void frmPlaylist::closeEvent(QCloseEvent* event)
 {
-    // A pass still running inside a yield must not go on with a window that is going away.
-    m_passes.abandon();
+    m_totalsJob.reset();
     event->accept();
 }
 

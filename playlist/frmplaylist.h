@@ -2,8 +2,11 @@
 
 #include "commondialog.h"
 #include "playlisttotals.h"
+#include "totalsjob.h"
 
 #include <QWidget>
+
+#include <memory>
 
 class ImageButton;
 class ListBox;
@@ -18,11 +21,11 @@ class frmPlaylist final : public QWidget {
 public:
     explicit frmPlaylist(QWidget* parent = nullptr);
 
-    // Reads the playlist file into the list and computes the totals. When the file cannot
-    // be read, says so and returns false, leaving the editor as it was.
-    bool LoadPlaylist(const QString& listsDir, const QString& playlistPath);
-    void SetPlaylistName(const QString& name);
+    // Reads the playlist file into the list under its name and starts the totals. When the
+    // file cannot be read, says so and returns false, leaving the editor as it was.
+    bool LoadPlaylist(const QString& listsDir, const QString& playlistPath, const QString& name);
     void UpdatePlaylistTotals();
+    bool totalsRunning() const { return m_totalsJob && m_totalsJob->isRunning(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -39,6 +42,7 @@ private:
     void createControls();
     void placeControls();
     void connectControls();
+    void SetPlaylistName(const QString& name);
     void showTotals(const RunningTotals& totals, const DisplaySeparators& sep);
     QWidget* messageOwner();
 
@@ -58,5 +62,6 @@ private:
     ImageButton* cmdClose = nullptr;
     CommonDialog CDlg1;
 
-    TotalsPassGeneration m_passes;
+    // Replacing or dropping the job ends its pass.
+    std::unique_ptr<TotalsJob> m_totalsJob;
 };

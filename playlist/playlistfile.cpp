@@ -53,12 +53,14 @@ PlaylistSaveResult SavePlaylistFile(const QString& path, const QStringList& entr
     QSaveFile file(path);
     // QSaveFile writes a temporary file beside the target and renames it over the target
     // only at commit(), so a failure leaves the old file whole.
+    // commit() can report success when its own final flush fails (a full disk shows only
+    // there for a small file), so every byte must have reached the file before it.
     QString error;
     if (!file.open(QIODevice::WriteOnly)) {
         error = file.errorString();
-    } else if (!WritePlaylist(file, entries)) {
+    } else if (!WritePlaylist(file, entries) || !file.flush() || file.error() != QFileDevice::NoError) {
         error = file.errorString();   // before cancelWriting() replaces it
-        file.cancelWriting();
+        file.cancelWriting();   // the destructor then removes the temporary file
     } else if (!file.commit()) {
         error = file.errorString();
     } else {

@@ -2,6 +2,7 @@
 
 #include "dirsearch.h"
 
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QSignalBlocker>
 
@@ -33,7 +34,32 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent)
     setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    connect(this, &QListWidget::currentRowChanged, this, &ListBox::Click);
+    connect(this, &QListWidget::currentRowChanged, this, &ListBox::emitClickOnChange);
+    connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::emitClickOnChange);
+}
+
+int ListBox::ListIndex() const
+{
+    const QListWidgetItem* entry = currentItem();
+    return entry && entry->isSelected() ? currentRow() : -1;
+}
+
+void ListBox::emitClickOnChange()
+{
+    const int index = ListIndex();
+    if (index == m_lastIndex)
+        return;
+    m_lastIndex = index;
+    emit Click();
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event)
+{
+    QListWidget::mousePressEvent(event);
+    // A click on an entry's check box makes it the selected entry too, as a click on its text does.
+    QListWidgetItem* entry = m_checkBoxes ? itemAt(event->position().toPoint()) : nullptr;
+    if (entry && !entry->isSelected())
+        setCurrentItem(entry);
 }
 
 QString ListBox::List(int index) const
@@ -73,19 +99,25 @@ bool ListBox::RemoveItem(int index)
         return false;
     // Removing the current entry leaves no current entry, rather than moving to a neighbour.
     const bool wasCurrent = currentRow() == index;
-    const QSignalBlocker blocker(this);
-    delete takeItem(index);
-    if (wasCurrent) {
-        setCurrentRow(-1);
-        clearSelection();
+    {
+        const QSignalBlocker blocker(this);
+        delete takeItem(index);
+        if (wasCurrent) {
+            setCurrentRow(-1);
+            clearSelection();
+        }
     }
+    m_lastIndex = ListIndex();
     return true;
 }
 
 void ListBox::Clear()
 {
-    const QSignalBlocker blocker(this);
-    clear();
+    {
+        const QSignalBlocker blocker(this);
+        clear();
+    }
+    m_lastIndex = -1;
 }
 
 bool ListBox::SetListIndex(int index)

@@ -21,7 +21,9 @@ public:
     bool AddItem(const QString& text, int index = -1);
     bool RemoveItem(int index);
     void Clear();
-    int ListIndex() const { return currentRow(); }
+    // The entry the user (or the program) selected; -1 for none. Focus alone selects nothing,
+    // though Qt then gives the list a current row.
+    int ListIndex() const;
     // Returns false (and changes nothing) for an index outside -1..ListCount()-1.
     bool SetListIndex(int index);
     bool Selected(int index) const;
@@ -32,10 +34,16 @@ public:
     void setHorizontalExtent(int pixels);
 
 signals:
-    // The current entry changed, by the user or by the program.
+    // ListIndex changed, by the user or by the program.
     void Click();
 
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
+    void emitClickOnChange();
+
+    int m_lastIndex = -1;
     int m_extent = 0;
     bool m_sorted = false;
     bool m_checkBoxes = false;

@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <QStyle>
+#include <QStyleOptionViewItem>
+
 class tst_frmVarev final : public QObject {
     Q_OBJECT
 
@@ -43,6 +46,10 @@ private slots:
     void refreshRereadsBothLists();
     void panelClickPlayDelete();
     void deleteOfVanishedFile();
+    void focusAloneSelectsNothing();
+    void checkBoxClickShowsStats();
+    void editAgainDuringLoadShowsLastChoice();
+    void closeDuringEditorLoadEndsEverything();
 };
 
 void tst_frmVarev::windowAndControls()
@@ -339,7 +346,7 @@ void tst_frmVarev::folderChangeRunsTotals()
     QCOMPARE(w.List1->Items(), QStringList({"bad.mp3", "one.mp3", "two.mp3"}));
     for (int i = 0; i < w.List1->ListCount(); ++i)
         QVERIFY(!w.List1->Selected(i));
-    QCOMPARE(w.lblTimeTotal->text(), QString("Total Time: 0:00:08:18"));
+    QTRY_COMPARE(w.lblTimeTotal->text(), QString("Total Time: 0:00:08:18"));
     QCOMPARE(w.lblSize->text(), QString("Total Size: 7.63 MB"));
     QVERIFY(w.cmdAddTimes->isEnabled());
 
@@ -362,6 +369,7 @@ void tst_frmVarev::folderWithoutTracksResetsCaptions()
     w.List1->SetListIndex(0);
     const QString stats = w.Text1->Text();
     QVERIFY(stats.startsWith("Results:"));
+    QTRY_VERIFY(!w.totalsRunning());
     QVERIFY(w.lblTimeTotal->text() != "Total Time: ");
     QVERIFY(w.Dir1->SetPath(empty));
     QCOMPARE(w.List1->ListCount(), 0);
@@ -430,6 +438,7 @@ void tst_frmVarev::folderChangeDuringPassShowsNewFolder()
         w.Dir1->SetPath(other);
     });
     w.cmdAddTimes->click();
+    QTRY_VERIFY(!w.totalsRunning());
     QVERIFY(disabledDuringPass);
     QCOMPARE(w.lblTimeTotal->text(), QString("Total Time: 0:00:04:09"));
     QCOMPARE(w.lblSize->text(), QString("Total Size: 3.81 MB"));
@@ -442,11 +451,17 @@ void tst_frmVarev::closeDuringPassEndsIt()
     for (int i = 0; i < 50; ++i)
         QVERIFY(WriteMp3(f.music + QString("/t%1.mp3").arg(i), kTrackBytes));
     frmVarev& w = f.load();
-    QTimer::singleShot(0, &w, [&] { w.close(); });
+    w.show();
     w.cmdAddTimes->click();
+    QTRY_VERIFY(w.lblTimeTotal->text() != "Total Time: ");
+    w.close();
     QVERIFY(!w.isVisible());
-    // The pass stopped at the first file.
-    QCOMPARE(w.lblTimeTotal->text(), QString("Total Time: 0:00:04:09"));
+    QVERIFY(!w.totalsRunning());
+    // Nothing more is counted once the window is closed.
+    const QString stopped = w.lblTimeTotal->text();
+    QTest::qWait(50);
+    QCOMPARE(w.lblTimeTotal->text(), stopped);
+    QVERIFY(stopped != "Total Time: 3:27:30");
 }
 
 void tst_frmVarev::refreshRereadsBothLists()
@@ -514,6 +529,132 @@ void tst_frmVarev::deleteOfVanishedFile()
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown.first().text.contains("Gone.m3u"));
     QCOMPARE(w.lstPlay->ListCount(), 0);
+}
+
+void tst_frmVarev::focusAloneSelectsNothing()
+{
+    MainWindowFixture f;
+    QDir().mkpath(f.listsDir());
+    QVERIFY(WriteMp3(f.listsDir() + "Rock.m3u", 0));
+    QVERIFY(WriteMp3(f.music + "/a.mp3", kTrackBytes));
+    QVERIFY(WriteMp3(f.music + "/b.mp3", kTrackBytes));
+    frmVarev& w = f.load();
+    w.List1->SetSelected(0, true);
+    w.List1->SetSelected(1, true);
+    w.cmdAdd->click();
+    QTRY_VERIFY(!w.totalsRunning());
+    w.List1->SetListIndex(-1);
+    w.List2->SetListIndex(-1);
+    w.Text1->SetText(QString());
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+
+    // Qt gives a focused list a current row; that row is no selection.
+    for (ListBox* list : {w.lstPlay, w.List1, w.List2}) {
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        QCOMPARE(list->ListIndex(), -1);
+    }
+    QVERIFY(w.Text1->Text().isEmpty());
+
+    w.List2->setFocus();
+    for (ImageButton* button : {w.cmdRemove, w.cmdDown, w.cmdUp})
+        button->click();
+    QCOMPARE(w.List2->Items(), QStringList({"a.mp3", "b.mp3"}));
+    QCOMPARE(w.List3->Items(), QStringList({f.music + "/a.mp3", f.music + "/b.mp3"}));
+
+    w.lstPlay->setFocus();
+    for (ImageButton* button : {w.imgEdit, w.imgPlay, w.imgDelete})
+        button->click();
+    QVERIFY(!w.editor());
+    QVERIFY(f.opener.calls.isEmpty());
+    QVERIFY(QFile::exists(f.listsDir() + "Rock.m3u"));
+}
+
+void tst_frmVarev::checkBoxClickShowsStats()
+{
+    MainWindowFixture f;
+    QVERIFY(WriteMp3(f.music + "/a.mp3", 5000));
+    QVERIFY(WriteMp3(f.music + "/b.mp3", kTrackBytes));
+    frmVarev& w = f.load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QStyleOptionViewItem option;
+    option.initFrom(w.List1);
+    option.rect = w.List1->visualItemRect(w.List1->item(1));
+    option.features = QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = w.List1->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, w.List1);
+    QTest::mouseClick(w.List1->viewport(), Qt::LeftButton, {}, box.center());
+    QVERIFY(w.List1->Selected(1));
+    QCOMPARE(w.List1->ListIndex(), 1);
+    QCOMPARE(w.File1->ListIndex(), 1);
+    QVERIFY(w.Text1->Text().startsWith("Results:\r\nb.mp3\r\n"));
+}
+
+void tst_frmVarev::editAgainDuringLoadShowsLastChoice()
+{
+    MainWindowFixture f;
+    QDir().mkpath(f.listsDir());
+    QVERIFY(WriteMp3(f.music + "/a.mp3", kTrackBytes));
+    QByteArray longList;
+    for (int i = 0; i < 3000; ++i)
+        longList += QFile::encodeName(f.music + "/a.mp3") + "\r\n";
+    QFile along(f.listsDir() + "Along.m3u");
+    QVERIFY(along.open(QIODevice::WriteOnly) && along.write(longList) == longList.size());
+    along.close();
+    QFile bshort(f.listsDir() + "Bshort.m3u");
+    QVERIFY(bshort.open(QIODevice::WriteOnly));
+    bshort.write("/music/x.mp3\r\n/music/y.mp3\r\n");
+    bshort.close();
+    frmVarev& w = f.load();
+    QCOMPARE(w.lstPlay->Items(), QStringList({"Along", "Bshort"}));
+
+    w.lstPlay->SetListIndex(0);
+    w.imgEdit->click();
+    QPointer<frmPlaylist> editor = w.editor();
+    QVERIFY(editor);
+    QVERIFY(editor->totalsRunning());
+    // Impatient clicks while the long playlist is still being counted.
+    QCoreApplication::processEvents();
+    w.lstPlay->SetListIndex(1);
+    w.imgEdit->click();
+    QTRY_VERIFY(!editor->totalsRunning());
+
+    QCOMPARE(editor->findChild<ListBox*>("lstPlay")->Items(), QStringList({"/music/x.mp3", "/music/y.mp3"}));
+    QCOMPARE(editor->findChild<QLineEdit*>("txtPlaylistName")->text(), QString("Bshort"));
+    QCOMPARE(editor->findChild<QLabel*>("lblPlaylistName")->text(), QString("Playlist Title: Bshort"));
+    QCOMPARE(editor->findChild<QLabel*>("lblTracks")->text(), QString("Tracks: 2"));
+    QCOMPARE(editor->findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: 0:00:00:00"));
+
+    // Its Save proposes that playlist's name, so nothing is written under the other's.
+    f.dialogs.answers << QStringList{f.listsDir() + "Bshort.m3u"};
+    editor->findChild<ImageButton*>("imgSave")->click();
+    QCOMPARE(f.dialogs.requests.last().fileName, QString("Bshort"));
+    QCOMPARE(ReadAll(f.listsDir() + "Along.m3u"), longList);
+    QCOMPARE(ReadAll(f.listsDir() + "Bshort.m3u"), QByteArray("/music/x.mp3\r\n/music/y.mp3\r\n"));
+}
+
+void tst_frmVarev::closeDuringEditorLoadEndsEverything()
+{
+    MainWindowFixture f;
+    QDir().mkpath(f.listsDir());
+    QVERIFY(WriteMp3(f.music + "/a.mp3", kTrackBytes));
+    QFile big(f.listsDir() + "Big.m3u");
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 3000; ++i)
+        big.write(QFile::encodeName(f.music + "/a.mp3") + "\r\n");
+    big.close();
+    frmVarev& w = f.load();
+    w.lstPlay->SetListIndex(0);
+    w.imgEdit->click();
+    QPointer<frmPlaylist> editor = w.editor();
+    QVERIFY(editor && editor->totalsRunning());
+    w.close();
+    QVERIFY(!w.isVisible());
+    QTRY_VERIFY(editor.isNull());
+    // No window is left that would keep the program running.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
 }
 
 QTEST_MAIN(tst_frmVarev)

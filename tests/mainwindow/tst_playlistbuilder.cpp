@@ -56,8 +56,8 @@ void tst_PlaylistBuilder::addTicked()
     QCOMPARE(w.List3->Items(), QStringList({f.music + "/a.mp3", f.music + "/c.mp3"}));
     QVERIFY(w.List1->Selected(0));
     QCOMPARE(w.File1->ListIndex(), 1);
-    QCOMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: 0:00:08:18"));
-    QCOMPARE(w.lblSize2->text(), QString("Playlist Size: 7.63 MB"));
+    QTRY_COMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: 0:00:08:18"));
+    QTRY_COMPARE(w.lblSize2->text(), QString("Playlist Size: 7.63 MB"));
 
     // Later additions go after the entries already there, in the track list's order.
     w.List1->SetSelected(0, false);
@@ -75,7 +75,7 @@ void tst_PlaylistBuilder::addSamePathTwiceKeepsOne()
     w.cmdAdd->click();
     QCOMPARE(w.List2->Items(), QStringList({"a.mp3", "b.mp3"}));
     QCOMPARE(w.List3->ListCount(), 2);
-    QCOMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: 0:00:08:18"));
+    QTRY_COMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: 0:00:08:18"));
 }
 
 void tst_PlaylistBuilder::sameNameFromTwoFoldersStaysAligned()
@@ -106,15 +106,15 @@ void tst_PlaylistBuilder::addNothingTicked()
     w.lblTimeTotal2->setText("stale");
     w.cmdAdd->click();
     QCOMPARE(w.List2->ListCount(), 0);
-    QCOMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: "));
-    QCOMPARE(w.lblSize2->text(), QString("Playlist Size: "));
+    QTRY_COMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: "));
+    QTRY_COMPARE(w.lblSize2->text(), QString("Playlist Size: "));
 
     tickAndAdd(w, {0});
     w.List1->SetSelected(0, false);
     w.lblTimeTotal2->setText("stale");
     w.cmdAdd->click();
     QCOMPARE(w.List2->ListCount(), 1);
-    QCOMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: 0:00:04:09"));
+    QTRY_COMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: 0:00:04:09"));
 }
 
 void tst_PlaylistBuilder::namesDifferingInCaseAreTwoEntries()
@@ -171,7 +171,7 @@ void tst_PlaylistBuilder::removeAndClear()
     w.lblTimeTotal2->setText("stale");
     w.cmdRemove->click();   // nothing selected: the totals still run
     QCOMPARE(w.List2->ListCount(), 2);
-    QCOMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: 0:00:08:18"));
+    QTRY_COMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: 0:00:08:18"));
 
     w.List2->SetListIndex(0);
     w.cmdRemove->click();
@@ -179,19 +179,19 @@ void tst_PlaylistBuilder::removeAndClear()
     QCOMPARE(w.List3->Items(), QStringList{f.music + "/b.mp3"});
     QCOMPARE(w.List2->ListIndex(), -1);
     QCOMPARE(w.List3->ListIndex(), -1);
-    QCOMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: 0:00:04:09"));
+    QTRY_COMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: 0:00:04:09"));
 
     w.List2->SetListIndex(0);
     w.cmdRemove->click();
     QCOMPARE(w.List2->ListCount(), 0);
-    QCOMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: "));
-    QCOMPARE(w.lblSize2->text(), QString("Playlist Size: "));
+    QTRY_COMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: "));
+    QTRY_COMPARE(w.lblSize2->text(), QString("Playlist Size: "));
 
     tickAndAdd(w, {0});
     w.cmdClear->click();
     QCOMPARE(w.List2->ListCount(), 0);
     QCOMPARE(w.List3->ListCount(), 0);
-    QCOMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: "));
+    QTRY_COMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: "));
 }
 
 void tst_PlaylistBuilder::removeDuringPassEndsWithFinalTotals()
@@ -210,13 +210,13 @@ void tst_PlaylistBuilder::removeDuringPassEndsWithFinalTotals()
         w.cmdRemove->click();
     });
     w.cmdAdd->click();
-    QCOMPARE(w.List2->ListCount(), 29);
+    QTRY_COMPARE(w.List2->ListCount(), 29);
     QCOMPARE(w.List3->ListCount(), 29);
-    QCOMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: 0:02:00:21"));   // 29 × 249 s
+    QTRY_COMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: 0:02:00:21"));   // 29 × 249 s
 
     QTimer::singleShot(0, &w, [&] { w.cmdClear->click(); });
     w.cmdRemove->click();
-    QCOMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: "));
+    QTRY_COMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: "));
 }
 
 void tst_PlaylistBuilder::saveEmptyPlaylist()
@@ -321,6 +321,7 @@ void tst_PlaylistBuilder::failedSaveKeepsPreviousFile()
     w.cmdSave->click();
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown.first().text.contains(f.listsDir() + "Keep.m3u"));
+    QVERIFY(f.messages.shown.first().text.contains("was saved to \"" + chosen + "\""));
     QCOMPARE(ReadAll(chosen), QFile::encodeName(f.music + "/a.mp3\r\n"));
     QCOMPARE(w.List2->Items(), QStringList{"a.mp3"});
 

@@ -77,6 +77,7 @@ private slots:
     void closeDeletesWindow();
     void passInterrupted_data();
     void passInterrupted();
+    void focusAloneSelectsNothing();
 
 private:
     // Writes a playlist of the given lines to the lists folder and opens the editor on it.
@@ -120,9 +121,10 @@ frmPlaylist* tst_frmPlaylist::openEditor(const QByteArray& fileBytes, const QStr
     if (!writeRaw(path, fileBytes))
         return nullptr;
     m_editor = new frmPlaylist;
-    if (!m_editor->LoadPlaylist(m_listsDir, path))
+    if (!m_editor->LoadPlaylist(m_listsDir, path, name))
         return nullptr;
-    m_editor->SetPlaylistName(name);
+    if (!QTest::qWaitFor([this] { return !m_editor->totalsRunning(); }))
+        return nullptr;
     return m_editor;
 }
 
@@ -136,9 +138,9 @@ QString tst_frmPlaylist::track(const QString& name) const
 
 void tst_frmPlaylist::verifyTotals(const QString& time, const QString& size, int tracks)
 {
-    QCOMPARE(label("lblTimeTotal2"), "Playlist Time: " + time);
-    QCOMPARE(label("lblSize2"), "Playlist Size: " + size);
-    QCOMPARE(label("lblTracks"), "Tracks: " + QString::number(tracks));
+    QTRY_COMPARE(label("lblTimeTotal2"), "Playlist Time: " + time);
+    QTRY_COMPARE(label("lblSize2"), "Playlist Size: " + size);
+    QTRY_COMPARE(label("lblTracks"), "Tracks: " + QString::number(tracks));
 }
 
 void tst_frmPlaylist::windowAndControls_data()
@@ -202,7 +204,7 @@ void tst_frmPlaylist::missingPlaylistFile()
 {
     m_editor = new frmPlaylist;
     const QString path = m_listsDir + "Gone.m3u";
-    QVERIFY(!m_editor->LoadPlaylist(m_listsDir, path));
+    QVERIFY(!m_editor->LoadPlaylist(m_listsDir, path, "Gone"));
     QCOMPARE(m_messages->shown.size(), 1);
     QVERIFY(m_messages->shown.first().text.contains(path));
     QCOMPARE(m_messages->shown.first().icon, QMessageBox::Warning);
@@ -215,7 +217,7 @@ void tst_frmPlaylist::failedReloadKeepsEditor()
     QVERIFY(openEditor(lines({a})));
     // A folder where the file was: it opens as nothing readable.
     QVERIFY(QDir(m_listsDir).mkdir("Folder.m3u"));
-    QVERIFY(!m_editor->LoadPlaylist(m_listsDir, m_listsDir + "Folder.m3u"));
+    QVERIFY(!m_editor->LoadPlaylist(m_listsDir, m_listsDir + "Folder.m3u", "Folder"));
     QCOMPARE(m_messages->shown.size(), 1);
     QVERIFY(m_messages->shown.first().text.contains(m_listsDir + "Folder.m3u"));
     QCOMPARE(entries(), QStringList{a});
@@ -229,8 +231,7 @@ void tst_frmPlaylist::reloadShowsNewPlaylist()
     QVERIFY(openEditor(lines({a})));
     QVERIFY(writeRaw(m_listsDir + "Other.m3u", lines({b, a})));
 
-    QVERIFY(m_editor->LoadPlaylist(m_listsDir, m_listsDir + "Other.m3u"));
-    m_editor->SetPlaylistName("Other");
+    QVERIFY(m_editor->LoadPlaylist(m_listsDir, m_listsDir + "Other.m3u", "Other"));
     QCOMPARE(entries(), (QStringList{b, a}));
     QCOMPARE(m_editor->findChild<QLineEdit*>("txtPath")->text(), m_listsDir + "Other.m3u");
     QCOMPARE(label("lblPlaylistName"), QStringLiteral("Playlist Title: Other"));
@@ -489,20 +490,23 @@ void tst_frmPlaylist::passInterrupted()
     QVERIFY(openEditor(lines({a, b, c})));
     m_dialogs->answers << QStringList{a};
 
-    // Runs at the pass's first yield, after it has done one track.
-    QTimer::singleShot(0, m_editor, [this, change] {
-        if (change == "remove") {
-            lstPlay()->SetListIndex(2);
-            click("cmdRemove");
-        } else if (change == "add") {
-            click("imgAdd");
-        } else if (change == "pass") {
-            m_editor->UpdatePlaylistTotals();
-        } else {
-            m_editor->close();
-        }
-    });
+    // The change comes while the pass runs, after it has done one track.
     m_editor->UpdatePlaylistTotals();
+    const QString afterOne = QStringLiteral("Playlist Time: 0:00:04:09");
+    for (int turn = 0; turn < 100 && label("lblTimeTotal2") != afterOne; ++turn)
+        QCoreApplication::processEvents();
+    QCOMPARE(label("lblTimeTotal2"), afterOne);
+    QVERIFY(m_editor->totalsRunning());
+    if (change == "remove") {
+        lstPlay()->SetListIndex(2);
+        click("cmdRemove");
+    } else if (change == "add") {
+        click("imgAdd");
+    } else if (change == "pass") {
+        m_editor->UpdatePlaylistTotals();
+    } else {
+        m_editor->close();
+    }
 
     if (change == "close") {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -515,6 +519,23 @@ void tst_frmPlaylist::passInterrupted()
         verifyTotals("0:00:16:36", "15.26 MB", 4);
     else
         verifyTotals("0:00:12:27", "11.44 MB", 3);
+}
+
+void tst_frmPlaylist::focusAloneSelectsNothing()
+{
+    const QString a = track("a.mp3");
+    const QString b = track("b.mp3");
+    QVERIFY(openEditor(lines({a, b})));
+    m_editor->show();
+    QApplication::setActiveWindow(m_editor);
+    QVERIFY(QTest::qWaitForWindowActive(m_editor));
+    lstPlay()->setFocus();
+    QTRY_VERIFY(lstPlay()->hasFocus());
+    QCOMPARE(lstPlay()->ListIndex(), -1);
+    for (const char* button : {"cmdDown", "cmdUp", "cmdRemove"})
+        click(button);
+    QCOMPARE(entries(), (QStringList{a, b}));
+    verifyTotals("0:00:08:18", "7.63 MB", 2);
 }
 
 QTEST_MAIN(tst_frmPlaylist)

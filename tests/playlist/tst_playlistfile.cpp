@@ -1,4 +1,5 @@
 #include "playlistfile.h"
+#include "savereport.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -21,6 +22,7 @@ private slots:
     void readRules();
     void readWhatWasWritten();
     void saveReplacesWholeFile();
+    void failedSaveKeepsPreviousFile_data();
     void failedSaveKeepsPreviousFile();
     void failedSaveWhereNoFileCanBe_data();
     void failedSaveWhereNoFileCanBe();
@@ -28,6 +30,8 @@ private slots:
     void saveWithCopy();
     void copyThatFailsKeepsChosenFile();
     void chosenThatFailsWritesNoCopy();
+    void failureMessage_data();
+    void failureMessage();
 };
 
 namespace {
@@ -128,26 +132,37 @@ void tst_PlaylistFile::saveReplacesWholeFile()
     QCOMPARE(contents(path), QByteArray());
 }
 
+void tst_PlaylistFile::failedSaveKeepsPreviousFile_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("sizeLimit");
+    QTest::newRow("fails while writing") << 2000 << 4096;
+    // Smaller than the file's buffer: nothing fails before the final flush, as on a full disk.
+    QTest::newRow("fails only at the flush") << 3 << 16;
+}
+
 void tst_PlaylistFile::failedSaveKeepsPreviousFile()
 {
 #ifdef Q_OS_UNIX
+    QFETCH(int, entries);
+    QFETCH(int, sizeLimit);
     // A file size limit makes the write fail part way; it holds for root too.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("list.m3u");
     const QByteArray previous("/m/old.mp3\r\n");
     QVERIFY(writeRaw(path, previous));
-    QStringList big;
-    for (int i = 0; i < 2000; ++i)
-        big << QStringLiteral("/music/a rather long folder name/track %1.mp3").arg(i);
+    QStringList playlist;
+    for (int i = 0; i < entries; ++i)
+        playlist << QStringLiteral("/music/a rather long folder name/track %1.mp3").arg(i);
 
     rlimit saved{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
     rlimit small = saved;
-    small.rlim_cur = 4096;
+    small.rlim_cur = static_cast<rlim_t>(sizeLimit);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const PlaylistSaveResult result = SavePlaylistFile(path, big);
+    const PlaylistSaveResult result = SavePlaylistFile(path, playlist);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -259,6 +274,37 @@ void tst_PlaylistFile::chosenThatFailsWritesNoCopy()
     QCOMPARE(result.failedPath, chosen);
     QVERIFY(result.written.isEmpty());
     QVERIFY(!QFile::exists(listsDir + "Mix.m3u"));
+}
+
+void tst_PlaylistFile::failureMessage_data()
+{
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QStringList>("mustSay");
+    QTest::addColumn<QStringList>("mustNotSay");
+    QTest::newRow("chosen file failed")
+        << QStringList{} << QStringList{"could not be saved to \"/x/Mix.m3u\"", "No space left on device"}
+        << QStringList{"was saved"};
+    QTest::newRow("only the copy failed")
+        << QStringList{"/elsewhere/Mix.m3u"}
+        << QStringList{"was saved to \"/elsewhere/Mix.m3u\"", "copy in the lists folder, \"/x/Mix.m3u\"",
+                       "No space left on device"}
+        << QStringList{"could not be saved", "choose another place"};
+}
+
+void tst_PlaylistFile::failureMessage()
+{
+    QFETCH(QStringList, written);
+    QFETCH(QStringList, mustSay);
+    QFETCH(QStringList, mustNotSay);
+    PlaylistSaveResult result;
+    result.written = written;
+    result.failedPath = "/x/Mix.m3u";
+    result.error = "No space left on device";
+    const QString text = SaveFailureText(result);
+    for (const QString& part : mustSay)
+        QVERIFY2(text.contains(part), qPrintable(text));
+    for (const QString& part : mustNotSay)
+        QVERIFY2(!text.contains(part), qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(tst_PlaylistFile)
