@@ -32,6 +32,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace {
 
@@ -296,11 +297,11 @@ void frmVarev::Form_Load()
     const QString failure = EnsureListsFolder(listsFolder);
     if (!failure.isEmpty() && !m_listsFolderReported) {
         m_listsFolderReported = true;
-        MsgBox(this,
-               tr("The playlists folder \"%1\" could not be created: %2.\n\nMy Playlists stays empty, and "
-                  "playlists are saved only where you choose.")
-                   .arg(listsFolder, failure),
-               QString(), QMessageBox::Warning);
+        const QString text = tr("The playlists folder \"%1\" could not be created: %2.\n\nMy Playlists stays empty, "
+                                "and playlists are saved only where you choose.")
+                                 .arg(listsFolder, failure);
+        // Said over the window once it is on screen, not in a corner of the screen before it.
+        QTimer::singleShot(0, this, [this, text] { MsgBox(this, text, QString(), QMessageBox::Warning); });
     }
     LoadPlaylistNames();
 

@@ -10,26 +10,27 @@
 
 namespace {
 
-// Every entry is at least as wide as the extent, so the list scrolls sideways that far.
+// Every entry is as wide as the list's entry width, so the list scrolls sideways that far.
 class ExtentDelegate final : public QStyledItemDelegate {
 public:
-    explicit ExtentDelegate(const int* extent, QObject* parent) : QStyledItemDelegate(parent), m_extent(extent) {}
+    explicit ExtentDelegate(const ListBox* list) : QStyledItemDelegate(const_cast<ListBox*>(list)), m_list(list) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setWidth(std::max(size.width(), *m_extent));
+        size.setWidth(std::max(size.width(), m_list->entryWidth()));
         return size;
     }
 
 private:
-    const int* m_extent;
+    const ListBox* m_list;
 };
 
 } // namespace
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent)
 {
-    setItemDelegate(new ExtentDelegate(&m_extent, this));
+    setItemDelegate(new ExtentDelegate(this));
+    setTextElideMode(Qt::ElideNone);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -90,6 +91,10 @@ bool ListBox::AddItem(const QString& text, int index)
         index = lo;
     }
     insertItem(index < 0 ? count() : index, entry);
+    if (const int width = textWidth(text); m_widestText >= 0 && width > m_widestText) {
+        m_widestText = width;
+        scheduleDelayedItemsLayout();
+    }
     return true;
 }
 
@@ -108,6 +113,8 @@ bool ListBox::RemoveItem(int index)
         }
     }
     m_lastIndex = ListIndex();
+    m_widestText = -1;
+    scheduleDelayedItemsLayout();
     return true;
 }
 
@@ -118,6 +125,8 @@ void ListBox::Clear()
         clear();
     }
     m_lastIndex = -1;
+    m_widestText = 0;
+    scheduleDelayedItemsLayout();
 }
 
 bool ListBox::SetListIndex(int index)
@@ -165,4 +174,39 @@ void ListBox::setHorizontalExtent(int pixels)
 {
     m_extent = std::max(0, pixels);
     scheduleDelayedItemsLayout();
+}
+
+int ListBox::textWidth(const QString& text) const
+{
+    return fontMetrics().horizontalAdvance(text);
+}
+
+int ListBox::entryWidth() const
+{
+    if (m_widestText < 0) {
+        m_widestText = 0;
+        for (int i = 0; i < count(); ++i)
+            m_widestText = std::max(m_widestText, textWidth(item(i)->text()));
+    }
+    if (m_widestText == 0)
+        return m_extent;
+    // The style's own size of an entry adds the check box, the icon space and the margins.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.text = QStringLiteral("x");
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    if (m_checkBoxes)
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const int margins = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width()
+                        - textWidth(option.text);
+    return std::max(m_extent, m_widestText + margins);
+}
+
+void ListBox::changeEvent(QEvent* event)
+{
+    QListWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        m_widestText = -1;
+        scheduleDelayedItemsLayout();
+    }
 }

@@ -32,6 +32,9 @@ public:
 
     int horizontalExtent() const { return m_extent; }
     void setHorizontalExtent(int pixels);
+    // The width every entry is laid out at: the extent, or the widest entry when that is wider,
+    // so the end of any entry can be scrolled into view.
+    int entryWidth() const;
 
 signals:
     // ListIndex changed, by the user or by the program.
@@ -39,12 +42,17 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void emitClickOnChange();
 
     int m_lastIndex = -1;
+    int textWidth(const QString& text) const;
+
     int m_extent = 0;
+    // Widest text seen; -1 when an entry went and it must be measured again.
+    mutable int m_widestText = 0;
     bool m_sorted = false;
     bool m_checkBoxes = false;
 };

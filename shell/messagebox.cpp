@@ -8,8 +8,12 @@ class RealMessageBoxes final : public MessageBoxes {
 public:
     QMessageBox::StandardButton show(const MessageRequest& request) override
     {
+        // Owned by its window, the box is centred over it.
         QMessageBox box(request.icon, request.title, request.text, request.buttons, request.parent);
-        return static_cast<QMessageBox::StandardButton>(box.exec());
+        const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+        if (request.parent && request.parent->isVisible())
+            request.parent->window()->activateWindow();
+        return answer;
     }
 };
 

@@ -5,6 +5,7 @@
 #include "folderlist.h"
 #include "frmplaylist.h"
 #include "listbox.h"
+#include "listscroll.h"
 #include "listsfolder.h"
 #include "textbox.h"
 
@@ -50,6 +51,7 @@ private slots:
     void checkBoxClickShowsStats();
     void editAgainDuringLoadShowsLastChoice();
     void closeDuringEditorLoadEndsEverything();
+    void longEntriesScrollIntoView();
 };
 
 void tst_frmVarev::windowAndControls()
@@ -120,10 +122,14 @@ void tst_frmVarev::listsFolderCannotBeCreated()
     MainWindowFixture f;
     f.folders.documents = f.root.filePath("missing/deeper");
     frmVarev& w = f.load();
-    QCOMPARE(f.messages.shown.size(), 1);
+    QTRY_COMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown.first().text.contains(f.root.filePath("missing/deeper/Duvorode Lists")));
+    // Over the main window, once that is on screen.
+    QCOMPARE(f.messages.shown.first().parent, &w);
+    QVERIFY(f.messages.ownerVisible.first());
     QCOMPARE(w.lstPlay->ListCount(), 0);
     w.Form_Load();
+    QTest::qWait(20);
     QCOMPARE(f.messages.shown.size(), 1);
 }
 
@@ -655,6 +661,33 @@ void tst_frmVarev::closeDuringEditorLoadEndsEverything()
     // No window is left that would keep the program running.
     for (QWidget* top : QApplication::topLevelWidgets())
         QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
+}
+
+void tst_frmVarev::longEntriesScrollIntoView()
+{
+    MainWindowFixture f;
+    const QString longName = QString("a very long track name ").repeated(8) + "end.mp3";
+    QVERIFY(WriteMp3(f.music + "/short.mp3", kTrackBytes));
+    QVERIFY(WriteMp3(f.music + "/" + longName, kTrackBytes));
+    QDir().mkpath(f.listsDir());
+    QVERIFY(WriteMp3(f.listsDir() + QString("a very long playlist name ").repeated(8) + ".m3u", 0));
+    frmVarev& w = f.load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.List1->SetSelected(0, true);
+    w.cmdAdd->click();
+    for (ListBox* list : {w.List1, w.List2, w.lstPlay}) {
+        const QString widest = list->List(0);
+        QVERIFY2(list->fontMetrics().horizontalAdvance(widest) > 2 * list->width(), qPrintable(list->objectName()));
+        QVERIFY2(WholeEntryScrollsIntoView(*list, 0), qPrintable(list->objectName()));
+    }
+    // The range shrinks back to the extent when the long entry goes.
+    w.cmdClear->click();
+    w.List1->SetSelected(0, false);
+    w.List1->SetSelected(1, true);
+    w.cmdAdd->click();
+    w.List2->doItemsLayout();
+    QCOMPARE(w.List2->visualItemRect(w.List2->item(0)).width(), w.List2->horizontalExtent());
 }
 
 QTEST_MAIN(tst_frmVarev)

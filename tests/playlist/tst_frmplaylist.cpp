@@ -2,6 +2,7 @@
 #include "frmplaylist.h"
 #include "imagebutton.h"
 #include "listbox.h"
+#include "listscroll.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,6 +79,7 @@ private slots:
     void passInterrupted_data();
     void passInterrupted();
     void focusAloneSelectsNothing();
+    void longPathScrollsIntoView();
 
 private:
     // Writes a playlist of the given lines to the lists folder and opens the editor on it.
@@ -536,6 +538,16 @@ void tst_frmPlaylist::focusAloneSelectsNothing()
         click(button);
     QCOMPARE(entries(), (QStringList{a, b}));
     verifyTotals("0:00:08:18", "7.63 MB", 2);
+}
+
+void tst_frmPlaylist::longPathScrollsIntoView()
+{
+    const QString deep = m_dir->filePath(QString("a rather deep folder/").repeated(12) + "the track.mp3");
+    QVERIFY(openEditor(lines({track("a.mp3"), deep})));
+    m_editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_editor));
+    QVERIFY(lstPlay()->fontMetrics().horizontalAdvance(deep) > 2 * lstPlay()->width());
+    QVERIFY(WholeEntryScrollsIntoView(*lstPlay(), 1));
 }
 
 QTEST_MAIN(tst_frmPlaylist)

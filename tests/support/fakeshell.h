@@ -45,9 +45,12 @@ public:
     QMessageBox::StandardButton show(const MessageRequest& request) override
     {
         shown.append(request);
+        ownerVisible.append(request.parent && request.parent->window()->isVisible());
         return answers.isEmpty() ? QMessageBox::Ok : answers.takeFirst();
     }
     QList<MessageRequest> shown;
+    // Whether the owner's window was on screen when the box came up.
+    QList<bool> ownerVisible;
     QList<QMessageBox::StandardButton> answers;
 };
 
