@@ -1,0 +1,79 @@
+#pragma once
+
+#include "clsMP3time.h"
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+// One analysed file of a read-ahead, in the state refresh left its own analyser in.
+struct ReadAheadResult {
+    std::size_t index = 0;
+    bool success = false;
+    std::int32_t seconds = 0;
+    std::int64_t FileSize = 0;
+    clsMP3time analyser;
+};
+
+struct ReadAheadOptions {
+    // Reading file heads waits on the disk or the network far more than on the processor.
+    unsigned threads = 12;
+    // How many files may be read (or being read) ahead of the one the consumer takes next.
+    std::size_t window = 48;
+    // Called on a worker thread, with no lock held, when the result the consumer takes next
+    // has just become ready. Take results with tryNext until it returns false; the next call
+    // comes when the result then due is ready. Meant for posting a queued wake-up.
+    std::function<void()> onResultReady;
+    // Called on a worker thread just before it reads the file at index; for progress and tests.
+    std::function<void(std::size_t index)> onReadStarted;
+};
+
+// Analyses a list of files on a few worker threads, a bounded window ahead of the consumer,
+// and hands the results over strictly in list order. Each file gets its own analyser.
+// Destruction (or cancel) starts no further reads, waits for those under way and joins the
+// threads; no callback runs after it returns. Use it from one consumer thread.
+class ReadAhead final {
+public:
+    explicit ReadAhead(std::vector<std::string> paths, ReadAheadOptions options = {});
+    ~ReadAhead();
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+
+    // Blocks until the next result in list order is ready. False once all were taken or
+    // after cancel.
+    bool next(ReadAheadResult& result);
+    // Takes the next result in list order only when it is ready; never blocks for a read.
+    bool tryNext(ReadAheadResult& result);
+    // Whether tryNext would give a result now.
+    bool nextReady() const;
+    // Whether every result was taken.
+    bool atEnd() const;
+    std::size_t size() const { return m_paths.size(); }
+    std::size_t consumed() const;
+    // Not from inside a callback: it waits for the worker that runs it.
+    void cancel();
+
+private:
+    void work();
+    void takeLocked(ReadAheadResult& result);
+
+    const std::vector<std::string> m_paths;
+    const std::size_t m_window;
+    const ReadAheadOptions m_options;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_workAvailable;
+    std::condition_variable m_resultReady;
+    // Slot i % window holds the result of index i once it is read.
+    std::vector<std::optional<ReadAheadResult>> m_slots;
+    std::size_t m_nextToStart = 0;
+    std::size_t m_consumed = 0;
+    bool m_cancelled = false;
+    std::vector<std::thread> m_threads;
+};
