@@ -1,14 +1,24 @@
 #include "readahead.h"
 
 #include <algorithm>
+#include <chrono>
 #include <system_error>
 #include <utility>
+
+namespace {
+
+constexpr std::size_t kBatch = 8;
+// A blocked next() waits this long for a whole batch, then takes what comes first.
+constexpr auto kBatchWait = std::chrono::milliseconds(2);
+
+} // namespace
 
 ReadAhead::ReadAhead(std::vector<std::string> paths, ReadAheadOptions options)
     : m_paths(std::move(paths)),
       m_window(std::max<std::size_t>(options.window, 1)),
       m_options(std::move(options)),
-      m_slots(std::min(m_window, m_paths.size()))
+      m_slots(std::min(m_window, m_paths.size())),
+      m_refill(std::max<std::size_t>(m_window / 4, 1))
 {
     // More threads than the window could never all be busy.
     const std::size_t threads =
@@ -49,15 +59,40 @@ void ReadAhead::cancel()
         slot.reset();
 }
 
+bool ReadAhead::headReadyLocked() const
+{
+    return m_consumed < m_paths.size() && m_slots[m_consumed % m_window].has_value();
+}
+
+bool ReadAhead::runReadyLocked(std::size_t count) const
+{
+    for (std::size_t i = m_consumed; i < m_consumed + count; ++i) {
+        if (i >= m_paths.size() || !m_slots[i % m_window].has_value())
+            return false;
+    }
+    return count > 0;
+}
+
+std::size_t ReadAhead::batchLocked() const
+{
+    return std::min({kBatch, m_refill, m_paths.size() - m_consumed});
+}
+
 void ReadAhead::work()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_workAvailable.wait(lock, [this] {
-            return m_cancelled || m_nextToStart >= m_paths.size() || m_nextToStart < m_consumed + m_window;
-        });
         if (m_cancelled || m_nextToStart >= m_paths.size())
             return;
+        if (m_nextToStart >= m_consumed + m_window) {
+            ++m_sleepingWorkers;
+            m_workAvailable.wait(lock, [this] {
+                return m_cancelled || m_nextToStart >= m_paths.size()
+                    || m_consumed + m_window >= m_nextToStart + m_refill;
+            });
+            --m_sleepingWorkers;
+            continue;
+        }
         const std::size_t index = m_nextToStart++;
         lock.unlock();
 
@@ -72,14 +107,17 @@ void ReadAhead::work()
 
         lock.lock();
         m_slots[index % m_window].emplace(std::move(result));
-        const bool due = index == m_consumed && !m_cancelled;
-        if (due) {
+        if (m_cancelled || index < m_consumed)
+            continue;
+        if (m_consumerWants > 0 && runReadyLocked(m_consumerWants)) {
+            m_consumerWants = 0;
             m_resultReady.notify_one();
-            if (m_options.onResultReady) {
-                lock.unlock();
-                m_options.onResultReady();
-                lock.lock();
-            }
+        }
+        if (m_wakeUpArmed && m_options.onResultReady && runReadyLocked(batchLocked())) {
+            m_wakeUpArmed = false;
+            lock.unlock();
+            m_options.onResultReady();
+            lock.lock();
         }
     }
 }
@@ -90,39 +128,45 @@ void ReadAhead::takeLocked(ReadAheadResult& result)
     result = std::move(*slot);
     slot.reset();
     ++m_consumed;
+    if (m_sleepingWorkers > 0 && m_consumed + m_window >= m_nextToStart + m_refill)
+        m_workAvailable.notify_all();
 }
 
 bool ReadAhead::next(ReadAheadResult& result)
 {
     std::unique_lock lock(m_mutex);
-    if (m_consumed >= m_paths.size())
+    if (m_cancelled || m_consumed >= m_paths.size())
         return false;
-    m_resultReady.wait(lock, [this] { return m_cancelled || m_slots[m_consumed % m_window].has_value(); });
-    if (m_cancelled)
-        return false;
+    if (!headReadyLocked()) {
+        m_consumerWants = batchLocked();
+        if (!m_resultReady.wait_for(lock, kBatchWait, [this] { return m_cancelled || runReadyLocked(batchLocked()); })) {
+            // The batch is slow to fill: take the next result as soon as it is there.
+            m_consumerWants = 1;
+            m_resultReady.wait(lock, [this] { return m_cancelled || headReadyLocked(); });
+        }
+        m_consumerWants = 0;
+        if (m_cancelled)
+            return false;
+    }
     takeLocked(result);
-    lock.unlock();
-    // A slot came free in the window.
-    m_workAvailable.notify_one();
     return true;
 }
 
 bool ReadAhead::tryNext(ReadAheadResult& result)
 {
-    {
-        const std::lock_guard lock(m_mutex);
-        if (m_cancelled || m_consumed >= m_paths.size() || !m_slots[m_consumed % m_window].has_value())
-            return false;
-        takeLocked(result);
+    const std::lock_guard lock(m_mutex);
+    if (m_cancelled || !headReadyLocked()) {
+        m_wakeUpArmed = m_consumed < m_paths.size();
+        return false;
     }
-    m_workAvailable.notify_one();
+    takeLocked(result);
     return true;
 }
 
 bool ReadAhead::nextReady() const
 {
     const std::lock_guard lock(m_mutex);
-    return !m_cancelled && m_consumed < m_paths.size() && m_slots[m_consumed % m_window].has_value();
+    return !m_cancelled && headReadyLocked();
 }
 
 bool ReadAhead::atEnd() const

@@ -26,9 +26,10 @@ struct ReadAheadOptions {
     unsigned threads = 12;
     // How many files may be read (or being read) ahead of the one the consumer takes next.
     std::size_t window = 48;
-    // Called on a worker thread, with no lock held, when the result the consumer takes next
-    // has just become ready. Take results with tryNext until it returns false; the next call
-    // comes when the result then due is ready. Meant for posting a queued wake-up.
+    // Called on a worker thread, with no lock held, when results are ready after a tryNext
+    // found none: a run of a few in list order, or the last ones. Take results with tryNext
+    // until it returns false (or come back for the rest yourself): the next call comes only
+    // after a tryNext found nothing ready. Meant for posting a queued wake-up.
     std::function<void()> onResultReady;
     // Called on a worker thread just before it reads the file at index; for progress and tests.
     std::function<void(std::size_t index)> onReadStarted;
@@ -45,8 +46,9 @@ public:
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
 
-    // Blocks until the next result in list order is ready. False once all were taken or
-    // after cancel.
+    // Blocks until the next result in list order is ready; when it has to wait, it waits a
+    // little longer (2 ms at most) for a few in a row, so that it is not woken once per file.
+    // False once all were taken or after cancel.
     bool next(ReadAheadResult& result);
     // Takes the next result in list order only when it is ready; never blocks for a read.
     bool tryNext(ReadAheadResult& result);
@@ -62,6 +64,12 @@ public:
 private:
     void work();
     void takeLocked(ReadAheadResult& result);
+    bool headReadyLocked() const;
+    // Whether the next count results in list order are all ready.
+    bool runReadyLocked(std::size_t count) const;
+    // How many ready results in a row are worth a wake-up: waking a thread costs more than a
+    // warm read, so the consumer is woken for a few at a time.
+    std::size_t batchLocked() const;
 
     const std::vector<std::string> m_paths;
     const std::size_t m_window;
@@ -74,6 +82,13 @@ private:
     std::vector<std::optional<ReadAheadResult>> m_slots;
     std::size_t m_nextToStart = 0;
     std::size_t m_consumed = 0;
+    // Workers asleep on a full window wake once this many slots are free.
+    const std::size_t m_refill;
+    std::size_t m_sleepingWorkers = 0;
+    // The run of ready results a blocked next() waits for; 0 when it does not wait.
+    std::size_t m_consumerWants = 0;
+    // Set when tryNext found nothing ready: the next ready run calls onResultReady.
+    bool m_wakeUpArmed = true;
     bool m_cancelled = false;
     std::vector<std::thread> m_threads;
 };

@@ -18,6 +18,8 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace {
@@ -26,8 +28,8 @@ constexpr int kExitOutputLost = 3;
 
 struct Track {
     std::string path;
-    // The name for the report's second line.
-    std::string displayName;
+    // Where the name for the report's second line starts in path.
+    std::size_t nameStart = 0;
 };
 
 QString tr(const char* text)
@@ -69,11 +71,6 @@ private:
     bool m_failed = false;
 };
 
-std::string ShownName(const std::string& path)
-{
-    return DisplayPath(path).toStdString();
-}
-
 // Expands folders to their MP3 files; paths that cannot be read stay in as failures.
 std::vector<Track> CollectTracks(const std::vector<std::string>& arguments)
 {
@@ -85,18 +82,21 @@ std::vector<Track> CollectTracks(const std::vector<std::string>& arguments)
             const std::vector<std::string> names = ListFolderFiles(argument, &listed);
             if (!listed || !info.readable) {
                 Err(tr("cannot read folder %1").arg(DisplayPath(argument)));
-                tracks.push_back({argument, ShownName(NativeFileName(argument))});
+                tracks.push_back({argument, argument.size() - NativeFileName(argument).size()});
                 continue;
             }
-            for (const std::string& name : names)
-                tracks.push_back({JoinNativePath(argument, name), ShownName(name)});
+            for (const std::string& name : names) {
+                std::string path = JoinNativePath(argument, name);
+                const std::size_t nameStart = path.size() - name.size();
+                tracks.push_back({std::move(path), nameStart});
+            }
             continue;
         }
         if (!info.exists)
             Err(tr("no such file: %1").arg(DisplayPath(argument)));
         else if (!info.readable)
             Err(tr("cannot read %1").arg(DisplayPath(argument)));
-        tracks.push_back({argument, ShownName(NativeFileName(argument))});
+        tracks.push_back({argument, argument.size() - NativeFileName(argument).size()});
     }
     return tracks;
 }
@@ -166,19 +166,24 @@ int Run(int argc, char* argv[], Output& out)
     double totalSeconds = 0;
     double totalBytes = 0;
     ReadAheadResult result;
+    std::string text;
     while (reader.next(result)) {
         const Track& track = tracks[result.index];
         allSucceeded = allSucceeded && result.success;
         totalSeconds += result.seconds;
         totalBytes += static_cast<double>(result.FileSize);
-        std::string text;
+        text.clear();
         if (json) {
-            text = TrackJson(DisplayPath(track.path), result.success, result.analyser);
-            text += '\n';
+            AppendTrackJson(text, track.path, result.success, result.analyser);
         } else {
             if (result.index != 0)
                 text += '\n';
-            text += result.success ? TrackStatsReport(result.analyser, track.displayName, sep) : "Data Not Available\n";
+            if (result.success) {
+                const std::string name = DisplayPath(track.path.substr(track.nameStart)).toStdString();
+                text += TrackStatsReport(result.analyser, name, sep);
+            } else {
+                text += "Data Not Available\n";
+            }
         }
         // Nobody sees the rest once the output is lost.
         if (!out.write(text))
@@ -206,6 +211,15 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("duvorode-stats"));
+#ifdef _WIN32
+    const bool terminal = _isatty(_fileno(stdout));
+#else
+    const bool terminal = isatty(fileno(stdout));
+#endif
+    // One write per 64 KiB rather than per 4 KiB: the JSON of many files is megabytes.
+    static char outputBuffer[1 << 16];
+    if (!terminal)
+        std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
 #ifdef _WIN32
     // The report's lines end in CR LF already; text mode would double the CR.
     _setmode(_fileno(stdout), _O_BINARY);

@@ -1,10 +1,13 @@
 #include "trackjson.h"
 
 #include "clsMP3time.h"
+#include "rawdir.h"
 
 #include <QByteArray>
 #include <QLocale>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 
 namespace {
@@ -15,13 +18,44 @@ public:
     explicit JsonLine(std::string& out) : m_out(out) { m_out += '{'; }
     void close() { m_out += '}'; }
 
-    void text(const char* key, const QString& value) { text(key, value.toUtf8()); }
+    // Bytes that are not UTF-8 show as replacement characters; ASCII needs no decoding.
     void text(const char* key, const std::string& value)
     {
-        // Through QString as before, so bytes that are not UTF-8 become replacement characters.
-        text(key, QString::fromStdString(value).toUtf8());
+        if (IsAscii(value))
+            escaped(key, value);
+        else
+            escaped(key, QString::fromStdString(value).toStdString());
     }
-    void text(const char* key, const QByteArray& utf8)
+    void path(const char* key, const std::string& value)
+    {
+        if (IsAscii(value))
+            escaped(key, value);
+        else
+            escaped(key, DisplayPath(value).toStdString());
+    }
+    void integer(const char* key, std::int64_t value)
+    {
+        name(key);
+        char digits[24];
+        m_out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    }
+    void real(const char* key, double value)
+    {
+        name(key);
+        m_out += QByteArray::number(value, 'g', QLocale::FloatingPointShortest).toStdString();
+    }
+    void boolean(const char* key, bool value)
+    {
+        name(key);
+        m_out += value ? "true" : "false";
+    }
+
+private:
+    static bool IsAscii(const std::string& value)
+    {
+        return std::all_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    }
+    void escaped(const char* key, const std::string& utf8)
     {
         name(key);
         m_out += '"';
@@ -50,23 +84,6 @@ public:
         }
         m_out += '"';
     }
-    void integer(const char* key, std::int64_t value)
-    {
-        name(key);
-        m_out += std::to_string(value);
-    }
-    void real(const char* key, double value)
-    {
-        name(key);
-        m_out += QByteArray::number(value, 'g', QLocale::FloatingPointShortest).toStdString();
-    }
-    void boolean(const char* key, bool value)
-    {
-        name(key);
-        m_out += value ? "true" : "false";
-    }
-
-private:
     void name(const char* key)
     {
         if (!m_first)
@@ -83,10 +100,8 @@ private:
 
 } // namespace
 
-std::string TrackJson(const QString& path, bool success, const clsMP3time& a)
+void AppendTrackJson(std::string& out, const std::string& path, bool success, const clsMP3time& a)
 {
-    std::string out;
-    out.reserve(640);
     JsonLine line(out);
     line.integer("BitRate", a.BitRate());
     line.boolean("CRCProtected", a.CRCProtected());
@@ -109,9 +124,9 @@ std::string TrackJson(const QString& path, bool success, const clsMP3time& a)
     line.real("Time", a.Time());
     line.integer("Version", a.Version());
     line.text("VersionText", a.VersionText());
-    line.text("path", path);
+    line.path("path", path);
     line.integer("seconds", a.seconds());
     line.boolean("success", success);
     line.close();
-    return out;
+    out += '\n';
 }

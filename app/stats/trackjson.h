@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QString>
-
 #include <string>
 
 class clsMP3time;
 
-// One analysed file as a compact JSON object on one line (no line break): path, success and
-// every analyser property under its own name, keys in the order QJsonDocument writes them.
-std::string TrackJson(const QString& path, bool success, const clsMP3time& analyser);
+// Appends one analysed file as a compact JSON object and a line break: the path's display
+// text, success and every analyser property under its own name, keys in the order
+// QJsonDocument writes them.
+void AppendTrackJson(std::string& out, const std::string& path, bool success, const clsMP3time& analyser);
