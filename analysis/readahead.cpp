@@ -107,29 +107,33 @@ void ReadAhead::work()
 
         lock.lock();
         m_slots[index % m_window].emplace(std::move(result));
-        if (m_cancelled || index < m_consumed)
+        if (m_cancelled)
             continue;
-        if (m_consumerWants > 0 && runReadyLocked(m_consumerWants)) {
+        const bool wakeConsumer = m_consumerWants > 0 && runReadyLocked(m_consumerWants);
+        if (wakeConsumer)
             m_consumerWants = 0;
-            m_resultReady.notify_one();
-        }
-        if (m_wakeUpArmed && m_options.onResultReady && runReadyLocked(batchLocked())) {
+        const bool callBack = m_wakeUpArmed && m_options.onResultReady && runReadyLocked(batchLocked());
+        if (callBack)
             m_wakeUpArmed = false;
+        if (wakeConsumer || callBack) {
+            // Outside the lock, so that the woken thread does not block on it at once.
             lock.unlock();
-            m_options.onResultReady();
+            if (wakeConsumer)
+                m_resultReady.notify_one();
+            if (callBack)
+                m_options.onResultReady();
             lock.lock();
         }
     }
 }
 
-void ReadAhead::takeLocked(ReadAheadResult& result)
+bool ReadAhead::takeLocked(ReadAheadResult& result)
 {
     std::optional<ReadAheadResult>& slot = m_slots[m_consumed % m_window];
     result = std::move(*slot);
     slot.reset();
     ++m_consumed;
-    if (m_sleepingWorkers > 0 && m_consumed + m_window >= m_nextToStart + m_refill)
-        m_workAvailable.notify_all();
+    return m_sleepingWorkers > 0 && m_consumed + m_window >= m_nextToStart + m_refill;
 }
 
 bool ReadAhead::next(ReadAheadResult& result)
@@ -148,18 +152,24 @@ bool ReadAhead::next(ReadAheadResult& result)
         if (m_cancelled)
             return false;
     }
-    takeLocked(result);
+    const bool wakeWorkers = takeLocked(result);
+    lock.unlock();
+    if (wakeWorkers)
+        m_workAvailable.notify_all();
     return true;
 }
 
 bool ReadAhead::tryNext(ReadAheadResult& result)
 {
-    const std::lock_guard lock(m_mutex);
+    std::unique_lock lock(m_mutex);
     if (m_cancelled || !headReadyLocked()) {
         m_wakeUpArmed = m_consumed < m_paths.size();
         return false;
     }
-    takeLocked(result);
+    const bool wakeWorkers = takeLocked(result);
+    lock.unlock();
+    if (wakeWorkers)
+        m_workAvailable.notify_all();
     return true;
 }
 

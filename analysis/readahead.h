@@ -63,7 +63,8 @@ public:
 
 private:
     void work();
-    void takeLocked(ReadAheadResult& result);
+    // Returns whether sleeping workers should be woken for the slots now free.
+    bool takeLocked(ReadAheadResult& result);
     bool headReadyLocked() const;
     // Whether the next count results in list order are all ready.
     bool runReadyLocked(std::size_t count) const;

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -32,6 +34,36 @@ constexpr int kAlbums = 10;
 constexpr int kTracks = 10;
 constexpr int kWarmRounds = 5;
 constexpr int kColdRounds = 3;
+
+// Wall-clock and processor time of the best (fastest) run.
+struct Timing {
+    double wall = 1e300;
+    double cpu = 0;
+};
+
+double CpuSeconds(int who)
+{
+    rusage usage;
+    ::getrusage(who, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Keeps the faster of the earlier best and this run; processor time counts the process's
+// own threads, or its children for a program it runs.
+void Measure(Timing& best, const std::function<void()>& run, int who = RUSAGE_SELF)
+{
+    const double cpuBefore = CpuSeconds(who);
+    const double wall = Seconds(run);
+    const double cpu = CpuSeconds(who) - cpuBefore;
+    if (wall < best.wall)
+        best = {wall, cpu};
+}
+
+void PrintTiming(const char* label, const Timing& timing)
+{
+    std::printf("    %-32s %8.1f ms wall %8.1f ms processor\n", label, timing.wall * 1e3, timing.cpu * 1e3);
+}
 
 struct Totals {
     double seconds = 0;
@@ -245,45 +277,49 @@ int main()
         return 1;
     }
     const ReadAheadOptions defaults;
+    double load[3] = {0, 0, 0};
+    ::getloadavg(load, 3);
     std::printf("corpus: %zu files in %zu album folders, a third with an ID3v2 tag past 4 KiB; "
                 "read-ahead: %u threads, window %zu\n",
                 files, corpus.albums.size(), defaults.threads, defaults.window);
+    std::printf("machine: %ld processors online, load average %.2f at the start (other work skews wall times)\n",
+                ::sysconf(_SC_NPROCESSORS_ONLN), load[0]);
 
-    // (i) warm: read-ahead against the bare loop of refresh; rounds interleave the two.
-    double bare = 1e300;
-    double ahead = 1e300;
-    double floorWarm = 1e300;
+    // (i) warm: read-ahead against the bare loop of refresh; rounds interleave the readers.
+    Timing bare;
+    Timing ahead;
+    Timing floorWarm;
     long sink = 0;
     for (int round = 0; round < kWarmRounds; ++round) {
-        bare = std::min(bare, Seconds([&] { Keep(BareLoop(paths)); }));
-        ahead = std::min(ahead, Seconds([&] { Keep(ReadAheadTotals(paths)); }));
-        floorWarm = std::min(floorWarm, Seconds([&] { sink += Floor(paths); }));
+        Measure(bare, [&] { Keep(BareLoop(paths)); });
+        Measure(ahead, [&] { Keep(ReadAheadTotals(paths)); });
+        Measure(floorWarm, [&] { sink += Floor(paths); });
     }
     Keep(sink);
     std::printf("\n(i) warm cache, best of %d\n", kWarmRounds);
-    std::printf("    bare refresh loop, 1 thread:   %8.1f ms\n", bare * 1e3);
-    std::printf("    read-ahead totals:             %8.1f ms\n", ahead * 1e3);
-    std::printf("    read-ahead / bare loop:        %8.2f   (aim <= 1.0)\n", ahead / bare);
+    PrintTiming("bare refresh loop, 1 thread:", bare);
+    PrintTiming("read-ahead totals:", ahead);
+    std::printf("    read-ahead / bare loop:          %8.2f   (aim <= 1.0)\n", ahead.wall / bare.wall);
 
     // (ii) cold: the cache emptied before every run.
     const char* how = DropCaches(paths);
     std::printf("\n(ii) cold cache, best of %d: %s\n", kColdRounds, how != nullptr ? how : "could not empty the cache, skipped");
     if (how != nullptr) {
-        double floorCold = 1e300;
-        double aheadCold = 1e300;
-        double bareCold = 1e300;
+        Timing floorCold;
+        Timing aheadCold;
+        Timing bareCold;
         for (int round = 0; round < kColdRounds; ++round) {
             DropCaches(paths);
-            floorCold = std::min(floorCold, Seconds([&] { sink += Floor(paths); }));
+            Measure(floorCold, [&] { sink += Floor(paths); });
             DropCaches(paths);
-            aheadCold = std::min(aheadCold, Seconds([&] { Keep(ReadAheadTotals(paths)); }));
+            Measure(aheadCold, [&] { Keep(ReadAheadTotals(paths)); });
             DropCaches(paths);
-            bareCold = std::min(bareCold, Seconds([&] { Keep(BareLoop(paths)); }));
+            Measure(bareCold, [&] { Keep(BareLoop(paths)); });
         }
-        std::printf("    floor loop, 1 thread:          %8.1f ms\n", floorCold * 1e3);
-        std::printf("    bare refresh loop, 1 thread:   %8.1f ms\n", bareCold * 1e3);
-        std::printf("    read-ahead totals:             %8.1f ms\n", aheadCold * 1e3);
-        std::printf("    read-ahead / floor loop:       %8.2f   (aim <= 0.6)\n", aheadCold / floorCold);
+        PrintTiming("floor loop, 1 thread:", floorCold);
+        PrintTiming("bare refresh loop, 1 thread:", bareCold);
+        PrintTiming("read-ahead totals:", aheadCold);
+        std::printf("    read-ahead / floor loop:         %8.2f   (aim <= 0.6)\n", aheadCold.wall / floorCold.wall);
     }
     BareLoop(paths);   // warm again
 
@@ -302,19 +338,17 @@ int main()
                      expectedTotals.c_str());
         return 1;
     }
-    double process = 1e300;
-    double floorAgain = 1e300;
+    Timing process;
     for (int round = 0; round < kWarmRounds; ++round) {
-        process = std::min(process, Seconds([&] { RunProgram(arguments, "/dev/null"); }));
-        floorAgain = std::min(floorAgain, Seconds([&] { sink += Floor(paths); }));
+        Measure(process, [&] { RunProgram(arguments, "/dev/null"); }, RUSAGE_CHILDREN);
+        Measure(floorWarm, [&] { sink += Floor(paths); });
     }
     Keep(sink);
-    floorWarm = std::min(floorWarm, floorAgain);
     std::printf("\n(iii) duvorode-stats --json --totals over %zu folders, warm, whole process, best of %d\n",
                 corpus.albums.size(), kWarmRounds);
-    std::printf("    floor loop, 1 thread:          %8.1f ms\n", floorWarm * 1e3);
-    std::printf("    duvorode-stats:                %8.1f ms\n", process * 1e3);
-    std::printf("    duvorode-stats / floor loop:   %8.2f   (aim <= 1.0)\n", process / floorWarm);
+    PrintTiming("floor loop, 1 thread:", floorWarm);
+    PrintTiming("duvorode-stats:", process);
+    std::printf("    duvorode-stats / floor loop:     %8.2f   (aim <= 1.0)\n", process.wall / floorWarm.wall);
 
     std::filesystem::remove_all(root);
     return 0;
