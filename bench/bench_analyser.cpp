@@ -1,5 +1,6 @@
 // Files per second of the analyser against the bare file access it cannot beat and against
 // TagLib's MPEG reader, plus the header search against memchr, all measured in one run.
+#include "benchsupport.h"
 #include "clsMP3time.h"
 #include "internal/mp3header.h"
 
@@ -28,21 +29,11 @@ constexpr int kFiles = 10000;
 constexpr int kRounds = 3;
 constexpr int kFileRounds = 5;
 
-// Keeps the compiler from dropping or hoisting work whose result is otherwise unused.
-template <typename T>
-void Keep(const T& value)
-{
-    asm volatile("" : : "g"(&value) : "memory");
-}
-
 double BestSeconds(const std::function<void()>& run, int rounds = kRounds)
 {
     double best = 1e300;
-    for (int round = 0; round < rounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
+    for (int round = 0; round < rounds; ++round)
+        best = std::min(best, Seconds(run));
     return best;
 }
 
@@ -68,22 +59,6 @@ std::vector<std::string> MakeCorpus(const std::filesystem::path& folder)
         paths.push_back(path);
     }
     return paths;
-}
-
-long Floor(const std::vector<std::string>& paths)
-{
-    long total = 0;
-    unsigned char buffer[4096];
-    for (const std::string& path : paths) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct stat info;
-        if (::read(fd, buffer, sizeof buffer) == static_cast<ssize_t>(sizeof buffer) && ::fstat(fd, &info) == 0)
-            total += info.st_size + buffer[0];
-        ::close(fd);
-    }
-    return total;
 }
 
 long Refresh(const std::vector<std::string>& paths)

@@ -1,42 +1,40 @@
 #include "clsMP3time.h"
 #include "displayformat.h"
-#include "dirsearch.h"
 #include "localeseparators.h"
-#include "totalspass.h"
+#include "rawdir.h"
+#include "readahead.h"
 #include "trackjson.h"
 #include "trackreport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QJsonDocument>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace {
 
+constexpr int kExitOutputLost = 3;
+
 struct Track {
-    QString path;
-    QString displayName;
+    std::string path;
+    // Where the name for the report's second line starts in path.
+    std::size_t nameStart = 0;
 };
 
 QString tr(const char* text)
 {
     return QCoreApplication::translate("duvorode-stats", text);
-}
-
-void Out(const std::string& bytes)
-{
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
 }
 
 void Err(const QString& message)
@@ -45,57 +43,87 @@ void Err(const QString& message)
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
 }
 
-// The analyser takes UTF-8 on Windows and the file system's own bytes elsewhere.
-std::string NativePath(const QString& path)
-{
-#ifdef _WIN32
-    return path.toStdString();
-#else
-    return QFile::encodeName(path).toStdString();
-#endif
-}
+// Standard output that remembers its first failure, so that a full disk is not a success.
+class Output final {
+public:
+    bool write(const std::string& bytes)
+    {
+        if (m_failed)
+            return false;
+        if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size())
+            fail();
+        return !m_failed;
+    }
+    bool finish()
+    {
+        if (!m_failed && std::fflush(stdout) != 0)
+            fail();
+        return !m_failed;
+    }
+
+private:
+    void fail()
+    {
+        m_failed = true;
+        Err(tr("cannot write to standard output: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    }
+
+    bool m_failed = false;
+};
 
 // Expands folders to their MP3 files; paths that cannot be read stay in as failures.
-std::vector<Track> CollectTracks(const QStringList& arguments)
+std::vector<Track> CollectTracks(const std::vector<std::string>& arguments)
 {
     std::vector<Track> tracks;
-    for (const QString& argument : arguments) {
-        const QFileInfo info(argument);
-        if (info.isDir()) {
-            const QDir dir(argument);
-            if (!info.isReadable() || !dir.isReadable()) {
-                Err(tr("cannot read folder %1").arg(argument));
-                tracks.push_back({argument, info.fileName()});
+    for (const std::string& argument : arguments) {
+        const NativePathInfo info = InspectPath(argument);
+        if (info.isFolder) {
+            bool listed = false;
+            const std::vector<std::string> names = ListFolderFiles(argument, &listed);
+            if (!listed || !info.readable) {
+                Err(tr("cannot read folder %1").arg(DisplayPath(argument)));
+                tracks.push_back({argument, argument.size() - NativeFileName(argument).size()});
                 continue;
             }
-            for (const QString& name : SearchFiles(argument, QStringLiteral("*.mp3")))
-                tracks.push_back({dir.filePath(name), name});
+            for (const std::string& name : names) {
+                std::string path = JoinNativePath(argument, name);
+                const std::size_t nameStart = path.size() - name.size();
+                tracks.push_back({std::move(path), nameStart});
+            }
             continue;
         }
-        if (!info.exists())
-            Err(tr("no such file: %1").arg(argument));
-        else if (!info.isReadable())
-            Err(tr("cannot read %1").arg(argument));
-        tracks.push_back({argument, info.fileName()});
+        if (!info.exists)
+            Err(tr("no such file: %1").arg(DisplayPath(argument)));
+        else if (!info.readable)
+            Err(tr("cannot read %1").arg(DisplayPath(argument)));
+        tracks.push_back({argument, argument.size() - NativeFileName(argument).size()});
     }
     return tracks;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// Options go to the parser; every other argument is a path, kept as bytes.
+void SplitArguments(const std::vector<std::string>& all, QStringList* options, std::vector<std::string>* paths)
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("duvorode-stats"));
-#ifdef _WIN32
-    // The report's lines end in CR LF already; text mode would double the CR.
-    _setmode(_fileno(stdout), _O_BINARY);
-#endif
+    bool onlyPaths = false;
+    for (const std::string& argument : all) {
+        if (!onlyPaths && argument == "--") {
+            onlyPaths = true;
+            continue;
+        }
+        if (!onlyPaths && argument.size() > 1 && argument[0] == '-')
+            options->append(QString::fromLocal8Bit(argument.data(), static_cast<qsizetype>(argument.size())));
+        else
+            paths->push_back(argument);
+    }
+}
 
+int Run(int argc, char* argv[], Output& out)
+{
     QCommandLineParser parser;
     parser.setApplicationDescription(
         tr("Prints the Track Stats of MP3 files. A folder stands for its MP3 files in track list order.\n"
-           "Exit status: 0 when every file was analysed, 1 when any failed, 2 for a usage error."));
+           "Exit status: 0 when every file was analysed, 1 when any failed, 2 for a usage error,\n"
+           "3 when the output could not be written."));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption jsonOption(QStringLiteral("json"),
                                         tr("One JSON object per file and line, with every property."));
@@ -105,60 +133,98 @@ int main(int argc, char* argv[])
     parser.addOption(totalsOption);
     parser.addPositionalArgument(QStringLiteral("PATH"), tr("An MP3 file or a folder."), QStringLiteral("PATH..."));
 
-    if (!parser.parse(QCoreApplication::arguments())) {
+    QStringList options{QCoreApplication::applicationName()};
+    std::vector<std::string> arguments;
+    SplitArguments(NativeArguments(argc, argv), &options, &arguments);
+    if (!parser.parse(options)) {
         Err(parser.errorText());
         Err(tr("try --help"));
         return 2;
     }
     if (parser.isSet(helpOption)) {
-        Out(parser.helpText().toStdString());
+        out.write(parser.helpText().toStdString());
         return 0;
     }
-    const QStringList arguments = parser.positionalArguments();
-    if (arguments.isEmpty()) {
+    if (arguments.empty()) {
         Err(tr("no PATH given; try --help"));
         return 2;
     }
 
     const bool json = parser.isSet(jsonOption);
+    const bool withTotals = parser.isSet(totalsOption);
     const DisplaySeparators sep = CurrentSeparators();
     const std::vector<Track> tracks = CollectTracks(arguments);
 
+    std::vector<std::string> paths;
+    paths.reserve(tracks.size());
+    for (const Track& track : tracks)
+        paths.push_back(track.path);
+    ReadAhead reader(std::move(paths));
+
     bool allSucceeded = true;
-    clsMP3time analyser;
-    for (std::size_t i = 0; i < tracks.size(); ++i) {
-        const Track& track = tracks[i];
-        analyser.FileName(NativePath(track.path));
-        const bool success = analyser.refresh();
-        allSucceeded = allSucceeded && success;
+    // Summed in list order as the window's totals pass sums them.
+    double totalSeconds = 0;
+    double totalBytes = 0;
+    ReadAheadResult result;
+    std::string text;
+    while (reader.next(result)) {
+        const Track& track = tracks[result.index];
+        allSucceeded = allSucceeded && result.success;
+        totalSeconds += result.seconds;
+        totalBytes += static_cast<double>(result.FileSize);
+        text.clear();
         if (json) {
-            Out(QJsonDocument(TrackJson(track.path, success, analyser)).toJson(QJsonDocument::Compact).toStdString());
-            Out("\n");
-            continue;
+            AppendTrackJson(text, track.path, result.success, result.analyser);
+        } else {
+            if (result.index != 0)
+                text += '\n';
+            if (result.success) {
+                const std::string name = DisplayPath(track.path.substr(track.nameStart)).toStdString();
+                text += TrackStatsReport(result.analyser, name, sep);
+            } else {
+                text += "Data Not Available\n";
+            }
         }
-        if (i != 0)
-            Out("\n");
-        Out(success ? TrackStatsReport(analyser, track.displayName.toStdString(), sep) : "Data Not Available\n");
+        // Nobody sees the rest once the output is lost.
+        if (!out.write(text))
+            return kExitOutputLost;
     }
 
-    if (parser.isSet(totalsOption)) {
+    if (withTotals) {
         std::string time = "Total Time: ";
         std::string size = "Total Size: ";
         // Like the window: no files, no pass, the bare captions.
         if (!tracks.empty()) {
-            std::vector<std::string> paths;
-            paths.reserve(tracks.size());
-            for (const Track& track : tracks)
-                paths.push_back(NativePath(track.path));
-            RunningTotals totals;
-            RunTotalsPass(paths, {}, &totals);
-            time += FormatTotalTime(totals.seconds, sep);
-            size += FormatTotalSize(totals.bytes, sep);
+            time += FormatTotalTime(totalSeconds, sep);
+            size += FormatTotalSize(totalBytes, sep);
         }
         if (!json && !tracks.empty())
-            Out("\n");
-        Out(time + "\n" + size + "\n");
+            out.write("\n");
+        out.write(time + "\n" + size + "\n");
     }
-    std::fflush(stdout);
     return allSucceeded ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("duvorode-stats"));
+#ifdef _WIN32
+    const bool terminal = _isatty(_fileno(stdout));
+#else
+    const bool terminal = isatty(fileno(stdout));
+#endif
+    // One write per 64 KiB rather than per 4 KiB: the JSON of many files is megabytes.
+    static char outputBuffer[1 << 16];
+    if (!terminal)
+        std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
+#ifdef _WIN32
+    // The report's lines end in CR LF already; text mode would double the CR.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    Output out;
+    const int status = Run(argc, argv, out);
+    return out.finish() ? status : kExitOutputLost;
 }

@@ -1,4 +1,5 @@
 #include "mp3fixture.h"
+#include "totalspass.h"
 #include "trackreport.h"
 
 #include <QDir>
@@ -7,6 +8,18 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+#endif
 
 namespace {
 
@@ -35,6 +48,43 @@ QByteArray Report(const QTemporaryDir& dir, const QString& name)
         TrackStatsText(QFile::encodeName(dir.filePath(name)).toStdString(), name.toStdString(), DisplaySeparators()));
 }
 
+#ifdef Q_OS_UNIX
+// Runs duvorode-stats with arguments passed as bytes, which QProcess cannot do, and its
+// standard output sent to outputFile (a file of its own when none is given).
+Run StatsWithBytes(const std::vector<std::string>& arguments, const QString& outputFile = QString())
+{
+    QTemporaryDir capture;
+    const QByteArray outPath = QFile::encodeName(outputFile.isEmpty() ? capture.filePath("out") : outputFile);
+    const QByteArray errPath = QFile::encodeName(capture.filePath("err"));
+    std::vector<std::string> argv = {DUVORODE_STATS_EXE};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    std::vector<char*> pointers;
+    for (std::string& argument : argv)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+
+    Run run;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, DUVORODE_STATS_EXE, &actions, nullptr, pointers.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return run;
+    run.exitCode = WEXITSTATUS(status);
+    QFile out(QFile::decodeName(outPath));
+    if (outputFile.isEmpty() && out.open(QIODevice::ReadOnly))
+        run.out = out.readAll();
+    QFile err(QFile::decodeName(errPath));
+    if (err.open(QIODevice::ReadOnly))
+        run.err = err.readAll();
+    return run;
+}
+#endif
+
 } // namespace
 
 // Runs the built duvorode-stats over a small folder.
@@ -49,6 +99,10 @@ private slots:
     void totals();
     void missingPath();
     void usageErrors();
+    void totalsFromTheReportedReads();
+    void lostOutput_data();
+    void lostOutput();
+    void namesThatAreNotUtf8();
 
 private:
     QTemporaryDir m_dir;
@@ -153,6 +207,108 @@ void TestStatsCli::usageErrors()
     QCOMPARE(help.exitCode, 0);
     QVERIFY(help.out.contains("--json"));
     QVERIFY(help.out.contains("--totals"));
+}
+
+// The totals are the sums of the very reads reported above them, and what the window's pass gives.
+void TestStatsCli::totalsFromTheReportedReads()
+{
+    const Run run = Stats({QStringLiteral("--json"), QStringLiteral("--totals"), m_dir.path(),
+                           m_dir.filePath(QStringLiteral("song.mp3")), m_dir.filePath(QStringLiteral("gone.mp3"))});
+    QCOMPARE(run.exitCode, 1);
+    QList<QByteArray> lines = run.out.split('\n');
+    QCOMPARE(lines.takeLast(), QByteArray());
+    const QByteArray sizeLine = lines.takeLast();
+    const QByteArray timeLine = lines.takeLast();
+    QCOMPARE(lines.size(), 7);
+    double seconds = 0;
+    double bytes = 0;
+    std::vector<std::string> paths;
+    for (const QByteArray& line : lines) {
+        const QJsonObject track = QJsonDocument::fromJson(line).object();
+        seconds += track.value("seconds").toInt();
+        bytes += track.value("FileSize").toDouble();
+        paths.push_back(QFile::encodeName(track.value("path").toString()).toStdString());
+    }
+    const DisplaySeparators sep;
+    QCOMPARE(timeLine, QByteArray::fromStdString("Total Time: " + FormatTotalTime(seconds, sep)));
+    QCOMPARE(sizeLine, QByteArray::fromStdString("Total Size: " + FormatTotalSize(bytes, sep)));
+    RunningTotals pass;
+    QVERIFY(RunTotalsPass(paths, {}, &pass));
+    QCOMPARE(pass.seconds, seconds);
+    QCOMPARE(pass.bytes, bytes);
+    QCOMPARE(timeLine, QByteArray("Total Time: 0:00:08:28"));
+}
+
+void TestStatsCli::lostOutput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("one report") << QStringList{QStringLiteral("song.mp3")};
+    QTest::newRow("json and totals of a folder") << QStringList{QStringLiteral("--json"), QStringLiteral("--totals"), QStringLiteral(".")};
+    QTest::newRow("help") << QStringList{QStringLiteral("--help")};
+}
+
+void TestStatsCli::lostOutput()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(QStringList, arguments);
+    std::vector<std::string> bytes;
+    for (const QString& argument : arguments)
+        bytes.push_back(argument.startsWith(u'-') ? argument.toStdString()
+                                                  : QFile::encodeName(m_dir.filePath(argument)).toStdString());
+    const Run run = StatsWithBytes(bytes, QStringLiteral("/dev/full"));
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.err.contains("cannot write to standard output"), run.err.constData());
+#else
+    QSKIP("needs /dev/full");
+#endif
+}
+
+void TestStatsCli::namesThatAreNotUtf8()
+{
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string folder = QFile::encodeName(dir.path()).toStdString();
+    const std::string bad = folder + "/bad\xff\xfename.mp3";
+    const QString fixture = QDir(QStringLiteral(DUVORODE_FIXTURES)).filePath(QStringLiteral("mpeg1_l3_32k_48000_mono.mp3"));
+    QVERIFY(QFile::copy(fixture, dir.filePath(QStringLiteral("good.mp3"))));
+    QFile source(fixture);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray content = source.readAll();
+    std::FILE* file = std::fopen(bad.c_str(), "wb");
+    QVERIFY(file != nullptr);
+    QCOMPARE(std::fwrite(content.constData(), 1, std::size_t(content.size()), file), std::size_t(content.size()));
+    QCOMPARE(std::fclose(file), 0);
+
+    // Shown with replacement characters, read through its own bytes.
+    const QString shownName = QFile::decodeName("bad\xff\xfename.mp3");
+    QVERIFY(shownName.contains(QChar(0xFFFD)));
+    const QByteArray badReport = QByteArray::fromStdString(TrackStatsText(bad, shownName.toStdString(), DisplaySeparators()));
+    QVERIFY(badReport.startsWith("Results:\r\n" + shownName.toUtf8() + "\r\nFilesize: 8 Kb\r\n"));
+
+    const Run byName = StatsWithBytes({bad});
+    QCOMPARE(byName.exitCode, 0);
+    QVERIFY(byName.err.isEmpty());
+    QCOMPARE(byName.out, badReport);
+
+    const Run byFolder = StatsWithBytes({folder});
+    QCOMPARE(byFolder.exitCode, 0);
+    QCOMPARE(byFolder.out, badReport + '\n' + Report(dir, QStringLiteral("good.mp3")));
+
+    const Run json = StatsWithBytes({"--json", "--totals", folder});
+    QCOMPARE(json.exitCode, 0);
+    const QJsonObject first = QJsonDocument::fromJson(json.out.split('\n').first()).object();
+    QCOMPARE(first.value("path").toString(), QFile::decodeName(QByteArray::fromStdString(bad)));
+    QCOMPARE(first.value("success"), QJsonValue(true));
+    QVERIFY(json.out.endsWith("Total Time: 0:00:00:04\nTotal Size: 0.02 MB\n"));
+
+    const Run missing = StatsWithBytes({folder + "/gone\xff.mp3"});
+    QCOMPARE(missing.exitCode, 1);
+    QCOMPARE(missing.out, QByteArray("Data Not Available\n"));
+    QVERIFY(missing.err.contains(QString(QChar(0xFFFD)).toUtf8()));
+#else
+    QSKIP("file names are bytes on Unix only");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestStatsCli)

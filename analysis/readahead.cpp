@@ -1,0 +1,192 @@
+#include "readahead.h"
+
+#include <algorithm>
+#include <chrono>
+#include <system_error>
+#include <utility>
+
+namespace {
+
+constexpr std::size_t kBatch = 8;
+// A blocked next() waits this long for a whole batch, then takes what comes first.
+constexpr auto kBatchWait = std::chrono::milliseconds(2);
+
+} // namespace
+
+ReadAhead::ReadAhead(std::vector<std::string> paths, ReadAheadOptions options)
+    : m_paths(std::move(paths)),
+      m_window(std::max<std::size_t>(options.window, 1)),
+      m_options(std::move(options)),
+      m_slots(std::min(m_window, m_paths.size())),
+      m_refill(std::max<std::size_t>(m_window / 4, 1))
+{
+    // More threads than the window could never all be busy.
+    const std::size_t threads =
+        std::min({static_cast<std::size_t>(std::max(m_options.threads, 1u)), m_window, m_paths.size()});
+    m_threads.reserve(threads);
+    for (std::size_t i = 0; i < threads; ++i) {
+        try {
+            m_threads.emplace_back(&ReadAhead::work, this);
+        } catch (const std::system_error&) {
+            // Out of threads: go on with those we have, when there are any.
+            if (m_threads.empty())
+                throw;
+            break;
+        }
+    }
+}
+
+ReadAhead::~ReadAhead()
+{
+    cancel();
+}
+
+void ReadAhead::cancel()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_cancelled = true;
+    }
+    m_workAvailable.notify_all();
+    m_resultReady.notify_all();
+    for (std::thread& thread : m_threads) {
+        if (thread.joinable())
+            thread.join();
+    }
+    m_threads.clear();
+    const std::lock_guard lock(m_mutex);
+    for (std::optional<ReadAheadResult>& slot : m_slots)
+        slot.reset();
+}
+
+bool ReadAhead::headReadyLocked() const
+{
+    return m_consumed < m_paths.size() && m_slots[m_consumed % m_window].has_value();
+}
+
+bool ReadAhead::runReadyLocked(std::size_t count) const
+{
+    for (std::size_t i = m_consumed; i < m_consumed + count; ++i) {
+        if (i >= m_paths.size() || !m_slots[i % m_window].has_value())
+            return false;
+    }
+    return count > 0;
+}
+
+std::size_t ReadAhead::batchLocked() const
+{
+    return std::min({kBatch, m_refill, m_paths.size() - m_consumed});
+}
+
+void ReadAhead::work()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        if (m_cancelled || m_nextToStart >= m_paths.size())
+            return;
+        if (m_nextToStart >= m_consumed + m_window) {
+            ++m_sleepingWorkers;
+            m_workAvailable.wait(lock, [this] {
+                return m_cancelled || m_nextToStart >= m_paths.size()
+                    || m_consumed + m_window >= m_nextToStart + m_refill;
+            });
+            --m_sleepingWorkers;
+            continue;
+        }
+        const std::size_t index = m_nextToStart++;
+        lock.unlock();
+
+        if (m_options.onReadStarted)
+            m_options.onReadStarted(index);
+        ReadAheadResult result;
+        result.index = index;
+        result.analyser.FileName(m_paths[index]);
+        result.success = result.analyser.refresh();
+        result.seconds = result.analyser.seconds();
+        result.FileSize = result.analyser.FileSize();
+
+        lock.lock();
+        m_slots[index % m_window].emplace(std::move(result));
+        if (m_cancelled)
+            continue;
+        const bool wakeConsumer = m_consumerWants > 0 && runReadyLocked(m_consumerWants);
+        if (wakeConsumer)
+            m_consumerWants = 0;
+        const bool callBack = m_wakeUpArmed && m_options.onResultReady && runReadyLocked(batchLocked());
+        if (callBack)
+            m_wakeUpArmed = false;
+        if (wakeConsumer || callBack) {
+            // Outside the lock, so that the woken thread does not block on it at once.
+            lock.unlock();
+            if (wakeConsumer)
+                m_resultReady.notify_one();
+            if (callBack)
+                m_options.onResultReady();
+            lock.lock();
+        }
+    }
+}
+
+bool ReadAhead::takeLocked(ReadAheadResult& result)
+{
+    std::optional<ReadAheadResult>& slot = m_slots[m_consumed % m_window];
+    result = std::move(*slot);
+    slot.reset();
+    ++m_consumed;
+    return m_sleepingWorkers > 0 && m_consumed + m_window >= m_nextToStart + m_refill;
+}
+
+bool ReadAhead::next(ReadAheadResult& result)
+{
+    std::unique_lock lock(m_mutex);
+    if (m_cancelled || m_consumed >= m_paths.size())
+        return false;
+    if (!headReadyLocked()) {
+        m_consumerWants = batchLocked();
+        if (!m_resultReady.wait_for(lock, kBatchWait, [this] { return m_cancelled || runReadyLocked(batchLocked()); })) {
+            // The batch is slow to fill: take the next result as soon as it is there.
+            m_consumerWants = 1;
+            m_resultReady.wait(lock, [this] { return m_cancelled || headReadyLocked(); });
+        }
+        m_consumerWants = 0;
+        if (m_cancelled)
+            return false;
+    }
+    const bool wakeWorkers = takeLocked(result);
+    lock.unlock();
+    if (wakeWorkers)
+        m_workAvailable.notify_all();
+    return true;
+}
+
+bool ReadAhead::tryNext(ReadAheadResult& result)
+{
+    std::unique_lock lock(m_mutex);
+    if (m_cancelled || !headReadyLocked()) {
+        m_wakeUpArmed = m_consumed < m_paths.size();
+        return false;
+    }
+    const bool wakeWorkers = takeLocked(result);
+    lock.unlock();
+    if (wakeWorkers)
+        m_workAvailable.notify_all();
+    return true;
+}
+
+bool ReadAhead::nextReady() const
+{
+    const std::lock_guard lock(m_mutex);
+    return !m_cancelled && headReadyLocked();
+}
+
+bool ReadAhead::atEnd() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_consumed >= m_paths.size();
+}
+
+std::size_t ReadAhead::consumed() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_consumed;
+}

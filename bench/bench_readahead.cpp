@@ -1,0 +1,355 @@
+// The read-ahead against single-threaded readers of the same files, warm and cold, and the
+// whole duvorode-stats process against the floor loop, all measured in one run.
+#include "benchsupport.h"
+#include "displayformat.h"
+#include "readahead.h"
+#include "totalspass.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kArtists = 100;
+constexpr int kAlbums = 10;
+constexpr int kTracks = 10;
+constexpr int kWarmRounds = 5;
+constexpr int kColdRounds = 3;
+
+// Wall-clock and processor time of the best (fastest) run.
+struct Timing {
+    double wall = 1e300;
+    double cpu = 0;
+};
+
+double CpuSeconds(int who)
+{
+    rusage usage;
+    ::getrusage(who, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Keeps the faster of the earlier best and this run; processor time counts the process's
+// own threads, or its children for a program it runs.
+void Measure(Timing& best, const std::function<void()>& run, int who = RUSAGE_SELF)
+{
+    const double cpuBefore = CpuSeconds(who);
+    const double wall = Seconds(run);
+    const double cpu = CpuSeconds(who) - cpuBefore;
+    if (wall < best.wall)
+        best = {wall, cpu};
+}
+
+void PrintTiming(const char* label, const Timing& timing)
+{
+    std::printf("    %-32s %8.1f ms wall %8.1f ms processor\n", label, timing.wall * 1e3, timing.cpu * 1e3);
+}
+
+struct Totals {
+    double seconds = 0;
+    double bytes = 0;
+    bool operator==(const Totals&) const = default;
+};
+
+std::vector<char> ReadWhole(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.empty()) {
+        std::fprintf(stderr, "cannot read %s\n", path.c_str());
+        std::exit(1);
+    }
+    return bytes;
+}
+
+void AppendSyncsafe(std::vector<char>& out, std::uint32_t value)
+{
+    for (int shift = 21; shift >= 0; shift -= 7)
+        out.push_back(static_cast<char>((value >> shift) & 0x7F));
+}
+
+void AppendFrame(std::vector<char>& tag, const char* id, const std::vector<char>& body)
+{
+    tag.insert(tag.end(), id, id + 4);
+    const auto size = static_cast<std::uint32_t>(body.size());
+    for (int shift = 24; shift >= 0; shift -= 8)
+        tag.push_back(static_cast<char>((size >> shift) & 0xFF));
+    tag.push_back(0);
+    tag.push_back(0);
+    tag.insert(tag.end(), body.begin(), body.end());
+}
+
+// A text frame's body: encoding byte 0 (Latin-1), then the text.
+std::vector<char> Text(const std::string& text)
+{
+    std::vector<char> body(1 + text.size(), '\0');
+    std::copy(text.begin(), text.end(), body.begin() + 1);
+    return body;
+}
+
+// An ID3v2.3 tag with titles and a picture that carries it past the first 4 KiB.
+std::vector<char> Id3v2Tag(int artist, int album, int track, std::mt19937& random)
+{
+    std::vector<char> frames;
+    AppendFrame(frames, "TIT2", Text("Track " + std::to_string(track)));
+    AppendFrame(frames, "TPE1", Text("Artist " + std::to_string(artist)));
+    AppendFrame(frames, "TALB", Text("Album " + std::to_string(album)));
+    std::vector<char> picture = {0, 'i', 'm', 'a', 'g', 'e', '/', 'j', 'p', 'e', 'g', 0, 3, 0};
+    const int pictureBytes = 4500 + static_cast<int>(random() % 8000);
+    for (int i = 0; i < pictureBytes; ++i)
+        picture.push_back(static_cast<char>(random() % 0xFF));
+    AppendFrame(frames, "APIC", picture);
+    std::vector<char> tag = {'I', 'D', '3', 3, 0, 0};
+    AppendSyncsafe(tag, static_cast<std::uint32_t>(frames.size()));
+    tag.insert(tag.end(), frames.begin(), frames.end());
+    return tag;
+}
+
+void WriteFile(const std::filesystem::path& path, const std::vector<char>& bytes)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fclose(file) != 0) {
+        std::perror(path.c_str());
+        std::exit(1);
+    }
+}
+
+struct Corpus {
+    std::vector<std::string> files;
+    std::vector<std::string> albums;
+};
+
+// Artist/Album/Track of LAME frames repeated to varied lengths, each file made distinct by its
+// ID3v1 title; every third file starts with a large ID3v2 tag.
+Corpus MakeCorpus(const std::filesystem::path& root)
+{
+    const std::vector<std::vector<char>> sources = {
+        ReadWhole(DUVORODE_FIXTURES "/mpeg1_l3_32k_44100_joint.mp3"),
+        ReadWhole(DUVORODE_FIXTURES "/mpeg1_l3_32k_48000_mono.mp3"),
+        ReadWhole(DUVORODE_FIXTURES "/mpeg2_l3_24k_22050_stereo.mp3"),
+    };
+    std::mt19937 random(2024);
+    Corpus corpus;
+    int n = 0;
+    for (int artist = 0; artist < kArtists; ++artist) {
+        for (int album = 0; album < kAlbums; ++album) {
+            const std::filesystem::path folder =
+                root / ("Artist " + std::to_string(artist)) / ("Album " + std::to_string(album));
+            std::filesystem::create_directories(folder);
+            corpus.albums.push_back(folder.string());
+            for (int track = 0; track < kTracks; ++track, ++n) {
+                std::vector<char> bytes;
+                if (n % 3 == 0)
+                    bytes = Id3v2Tag(artist, album, track, random);
+                const std::vector<char>& audio = sources[static_cast<std::size_t>(n) % sources.size()];
+                const int repeats = 1 + static_cast<int>(random() % 6);
+                for (int r = 0; r < repeats; ++r)
+                    bytes.insert(bytes.end(), audio.begin(), audio.end());
+                std::string v1(128, '\0');
+                std::memcpy(v1.data(), "TAG", 3);
+                const std::string title = "Track " + std::to_string(n);
+                std::memcpy(v1.data() + 3, title.data(), title.size());
+                bytes.insert(bytes.end(), v1.begin(), v1.end());
+                char name[32];
+                std::snprintf(name, sizeof name, "%02d Track.mp3", track + 1);
+                WriteFile(folder / name, bytes);
+                corpus.files.push_back((folder / name).string());
+            }
+        }
+    }
+    return corpus;
+}
+
+// The window's totals pass as it was: one analyser, one file after another.
+Totals BareLoop(const std::vector<std::string>& paths)
+{
+    RunningTotals sums;
+    RunTotalsPass(paths, {}, &sums);
+    return {sums.seconds, sums.bytes};
+}
+
+Totals ReadAheadTotals(const std::vector<std::string>& paths)
+{
+    Totals totals;
+    ReadAhead reader(paths);
+    ReadAheadResult result;
+    while (reader.next(result)) {
+        totals.seconds += result.seconds;
+        totals.bytes += static_cast<double>(result.FileSize);
+    }
+    return totals;
+}
+
+// Returns how the cache was emptied, or nullptr when it could not be.
+const char* DropCaches(const std::vector<std::string>& paths)
+{
+    ::sync();
+    if (std::FILE* control = std::fopen("/proc/sys/vm/drop_caches", "w")) {
+        const bool dropped = std::fputs("3\n", control) >= 0;
+        if (std::fclose(control) == 0 && dropped)
+            return "page cache dropped (drop_caches)";
+    }
+    // Without the right to drop the whole cache, evict these files' pages one by one.
+    for (const std::string& path : paths) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return nullptr;
+        const int advised = ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+        if (advised != 0)
+            return nullptr;
+    }
+    return "drop_caches not permitted, skipped; the files' pages evicted with posix_fadvise instead "
+           "(directory and inode caches stay warm)";
+}
+
+// Runs the program with its output sent to outPath; returns its exit status or -1.
+int RunProgram(const std::vector<std::string>& arguments, const char* outPath)
+{
+    std::vector<std::string> argv = arguments;
+    std::vector<char*> pointers;
+    for (std::string& argument : argv)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv.front().c_str(), &actions, nullptr, pointers.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+std::string LastLines(const std::string& path, int count)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    std::string tail;
+    for (std::size_t i = lines.size() - std::min<std::size_t>(lines.size(), count); i < lines.size(); ++i)
+        tail += lines[i] + "\n";
+    return tail + "(" + std::to_string(lines.size()) + " lines)";
+}
+
+} // namespace
+
+int main()
+{
+    char pattern[] = "/tmp/duvorode-readahead-XXXXXX";
+    if (::mkdtemp(pattern) == nullptr) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    const std::filesystem::path root(pattern);
+    const Corpus corpus = MakeCorpus(root);
+    const std::vector<std::string>& paths = corpus.files;
+    const std::size_t files = paths.size();
+
+    // Warm the cache; all readers must agree.
+    const Totals bareCheck = BareLoop(paths);
+    const Totals aheadCheck = ReadAheadTotals(paths);
+    if (!(bareCheck == aheadCheck) || Floor(paths) == 0) {
+        std::fprintf(stderr, "read-ahead totals differ from the bare loop\n");
+        return 1;
+    }
+    const ReadAheadOptions defaults;
+    double load[3] = {0, 0, 0};
+    ::getloadavg(load, 3);
+    std::printf("corpus: %zu files in %zu album folders, a third with an ID3v2 tag past 4 KiB; "
+                "read-ahead: %u threads, window %zu\n",
+                files, corpus.albums.size(), defaults.threads, defaults.window);
+    std::printf("machine: %ld processors online, load average %.2f at the start (other work skews wall times)\n",
+                ::sysconf(_SC_NPROCESSORS_ONLN), load[0]);
+
+    // (i) warm: read-ahead against the bare loop of refresh; rounds interleave the readers.
+    Timing bare;
+    Timing ahead;
+    Timing floorWarm;
+    long sink = 0;
+    for (int round = 0; round < kWarmRounds; ++round) {
+        Measure(bare, [&] { Keep(BareLoop(paths)); });
+        Measure(ahead, [&] { Keep(ReadAheadTotals(paths)); });
+        Measure(floorWarm, [&] { sink += Floor(paths); });
+    }
+    Keep(sink);
+    std::printf("\n(i) warm cache, best of %d\n", kWarmRounds);
+    PrintTiming("bare refresh loop, 1 thread:", bare);
+    PrintTiming("read-ahead totals:", ahead);
+    std::printf("    read-ahead / bare loop:          %8.2f   (aim <= 1.0)\n", ahead.wall / bare.wall);
+
+    // (ii) cold: the cache emptied before every run.
+    const char* how = DropCaches(paths);
+    std::printf("\n(ii) cold cache, best of %d: %s\n", kColdRounds, how != nullptr ? how : "could not empty the cache, skipped");
+    if (how != nullptr) {
+        Timing floorCold;
+        Timing aheadCold;
+        Timing bareCold;
+        for (int round = 0; round < kColdRounds; ++round) {
+            DropCaches(paths);
+            Measure(floorCold, [&] { sink += Floor(paths); });
+            DropCaches(paths);
+            Measure(aheadCold, [&] { Keep(ReadAheadTotals(paths)); });
+            DropCaches(paths);
+            Measure(bareCold, [&] { Keep(BareLoop(paths)); });
+        }
+        PrintTiming("floor loop, 1 thread:", floorCold);
+        PrintTiming("bare refresh loop, 1 thread:", bareCold);
+        PrintTiming("read-ahead totals:", aheadCold);
+        std::printf("    read-ahead / floor loop:         %8.2f   (aim <= 0.6)\n", aheadCold.wall / floorCold.wall);
+    }
+    BareLoop(paths);   // warm again
+
+    // (iii) the whole command-line process over the album folders, warm.
+    std::vector<std::string> arguments = {DUVORODE_STATS_EXE, "--json", "--totals"};
+    arguments.insert(arguments.end(), corpus.albums.begin(), corpus.albums.end());
+    const std::string outFile = (root / "stats.out").string();
+    // Status 1 is expected: files whose tag hides the first frame count as failed.
+    const int status = RunProgram(arguments, outFile.c_str());
+    const DisplaySeparators sep;
+    const std::string expectedTotals = "Total Time: " + FormatTotalTime(bareCheck.seconds, sep) + "\nTotal Size: "
+        + FormatTotalSize(bareCheck.bytes, sep) + "\n(" + std::to_string(files + 2) + " lines)";
+    const std::string tail = LastLines(outFile, 2);
+    if ((status != 0 && status != 1) || tail != expectedTotals) {
+        std::fprintf(stderr, "duvorode-stats: status %d, output ends\n%s\nexpected\n%s\n", status, tail.c_str(),
+                     expectedTotals.c_str());
+        return 1;
+    }
+    Timing process;
+    for (int round = 0; round < kWarmRounds; ++round) {
+        Measure(process, [&] { RunProgram(arguments, "/dev/null"); }, RUSAGE_CHILDREN);
+        Measure(floorWarm, [&] { sink += Floor(paths); });
+    }
+    Keep(sink);
+    std::printf("\n(iii) duvorode-stats --json --totals over %zu folders, warm, whole process, best of %d\n",
+                corpus.albums.size(), kWarmRounds);
+    PrintTiming("floor loop, 1 thread:", floorWarm);
+    PrintTiming("duvorode-stats:", process);
+    std::printf("    duvorode-stats / floor loop:     %8.2f   (aim <= 1.0)\n", process.wall / floorWarm.wall);
+
+    std::filesystem::remove_all(root);
+    return 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// Pieces every benchmark here measures with: the floor loop and a guard against dead code.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Keeps the compiler from dropping or hoisting work whose result is otherwise unused.
+template <typename T>
+void Keep(const T& value)
+{
+    asm volatile("" : : "g"(&value) : "memory");
+}
+
+inline double Seconds(const std::function<void()>& run)
+{
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The least any reader of a file's head does: open, read 4096 bytes, fstat, close.
+inline long Floor(const std::vector<std::string>& paths)
+{
+    long total = 0;
+    unsigned char buffer[4096];
+    for (const std::string& path : paths) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat info;
+        if (::read(fd, buffer, sizeof buffer) == static_cast<ssize_t>(sizeof buffer) && ::fstat(fd, &info) == 0)
+            total += info.st_size + buffer[0];
+        ::close(fd);
+    }
+    return total;
+}

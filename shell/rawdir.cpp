@@ -1,0 +1,181 @@
+#include "rawdir.h"
+
+#include "dirsearch.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <numeric>
+
+#ifdef _WIN32
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+#else
+#include <QFile>
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+#ifdef _WIN32
+constexpr char kSeparator = '\\';
+constexpr const char* kSeparators = "\\/";
+#else
+constexpr char kSeparator = '/';
+constexpr const char* kSeparators = "/";
+
+bool EndsWithMp3(const char* name, std::size_t length)
+{
+    if (length < 4)
+        return false;
+    const char* end = name + length - 4;
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return end[0] == '.' && lower(end[1]) == 'm' && lower(end[2]) == 'p' && end[3] == '3';
+}
+
+// A regular file, or a symbolic link to one, as QDir::Files counts them.
+bool IsNormalFile(int folderFd, const dirent* entry)
+{
+    if (entry->d_type == DT_REG)
+        return true;
+    if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
+        return false;
+    struct stat info;
+    return ::fstatat(folderFd, entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+}
+#endif
+
+void SortForDisplay(std::vector<std::string>& names)
+{
+    std::vector<QString> shown;
+    shown.reserve(names.size());
+    for (const std::string& name : names)
+        shown.push_back(DisplayPath(name));
+    std::vector<std::size_t> order(names.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (FileNameLess(shown[a], shown[b]))
+            return true;
+        if (FileNameLess(shown[b], shown[a]))
+            return false;
+        // Different bytes that show alike still get one fixed order.
+        return names[a] < names[b];
+    });
+    std::vector<std::string> sorted;
+    sorted.reserve(names.size());
+    for (std::size_t i : order)
+        sorted.push_back(std::move(names[i]));
+    names = std::move(sorted);
+}
+
+} // namespace
+
+#ifdef _WIN32
+
+std::vector<std::string> ListFolderFiles(const std::string& folder, bool* ok)
+{
+    const QDir dir(QString::fromUtf8(folder), QStringLiteral("*.mp3"), QDir::NoSort, QDir::Files);
+    const bool listed = !folder.empty() && dir.exists() && dir.isReadable();
+    if (ok != nullptr)
+        *ok = listed;
+    std::vector<std::string> names;
+    if (!listed)
+        return names;
+    for (const QString& name : dir.entryList())
+        names.push_back(name.toUtf8().toStdString());
+    SortForDisplay(names);
+    return names;
+}
+
+QString DisplayPath(const std::string& path)
+{
+    return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+}
+
+NativePathInfo InspectPath(const std::string& path)
+{
+    const QFileInfo info(DisplayPath(path));
+    return {info.exists(), info.isDir(), info.isReadable()};
+}
+
+std::vector<std::string> NativeArguments(int, char*[])
+{
+    // argv holds the ANSI code page here; the wide command line keeps every name.
+    std::vector<std::string> arguments;
+    const QStringList all = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < all.size(); ++i)
+        arguments.push_back(all.at(i).toUtf8().toStdString());
+    return arguments;
+}
+
+#else
+
+std::vector<std::string> ListFolderFiles(const std::string& folder, bool* ok)
+{
+    std::vector<std::string> names;
+    DIR* dir = folder.empty() ? nullptr : ::opendir(folder.c_str());
+    if (ok != nullptr)
+        *ok = dir != nullptr;
+    if (dir == nullptr)
+        return names;
+    const int fd = ::dirfd(dir);
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (entry == nullptr)
+            break;
+        const std::size_t length = std::char_traits<char>::length(entry->d_name);
+        // Hidden files stay out, as in the window's listing.
+        if (entry->d_name[0] == '.' || !EndsWithMp3(entry->d_name, length) || !IsNormalFile(fd, entry))
+            continue;
+        names.emplace_back(entry->d_name, length);
+    }
+    if (errno != 0 && ok != nullptr)
+        *ok = false;
+    ::closedir(dir);
+    SortForDisplay(names);
+    return names;
+}
+
+QString DisplayPath(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+NativePathInfo InspectPath(const std::string& path)
+{
+    struct stat info;
+    if (path.empty() || ::stat(path.c_str(), &info) != 0)
+        return {};
+    return {true, S_ISDIR(info.st_mode), ::access(path.c_str(), R_OK) == 0};
+}
+
+std::vector<std::string> NativeArguments(int argc, char* argv[])
+{
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
+    return arguments;
+}
+
+#endif
+
+std::string JoinNativePath(const std::string& folder, const std::string& name)
+{
+    if (!folder.empty() && (folder.back() == kSeparator || folder.back() == '/'))
+        return folder + name;
+    return folder + kSeparator + name;
+}
+
+std::string NativeFileName(const std::string& path)
+{
+    const std::size_t last = path.find_last_of(kSeparators);
+    return last == std::string::npos ? path : path.substr(last + 1);
+}

@@ -1,0 +1,150 @@
+#include "dirsearch.h"
+#include "pathjoin.h"
+#include "rawdir.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(std::string)
+
+namespace {
+
+std::string Bytes(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+bool WriteBytes(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    return file != nullptr && std::fputs("x", file) >= 0 && std::fclose(file) == 0;
+}
+
+} // namespace
+
+// The folder listing, path joins and display text of paths kept as bytes.
+class TestRawDir final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listsMp3FilesInTrackListOrder();
+    void unlistableFolder();
+    void joinNativePath_data();
+    void joinNativePath();
+    void fileNameAndDisplay();
+    void inspectPath();
+};
+
+void TestRawDir::listsMp3FilesInTrackListOrder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string folder = Bytes(dir.path());
+    // Two names that are not UTF-8 and show alike: their bytes decide between them.
+    const std::string badA = "bad\xff\xfename.mp3";
+    const std::string badB = "bad\xfe\xffname.mp3";
+    for (const std::string& name : {std::string("b.mp3"), std::string("B.mp3"), std::string("a.MP3"),
+                                    std::string("c.Mp3"), badA, badB, std::string("notes.txt"),
+                                    std::string("mp3"), std::string("x.mp3.bak"), std::string(".hidden.mp3")})
+        QVERIFY(WriteBytes(JoinNativePath(folder, name)));
+    QVERIFY(::mkdir(JoinNativePath(folder, "sub.mp3").c_str(), 0755) == 0);
+    QVERIFY(::symlink("sub.mp3", JoinNativePath(folder, "dirlink.mp3").c_str()) == 0);
+    QVERIFY(::symlink("b.mp3", JoinNativePath(folder, "link.mp3").c_str()) == 0);
+    QVERIFY(::symlink("gone.mp3", JoinNativePath(folder, "broken.mp3").c_str()) == 0);
+    QVERIFY(::mkfifo(JoinNativePath(folder, "fifo.mp3").c_str(), 0644) == 0);
+
+    bool ok = false;
+    const std::vector<std::string> names = ListFolderFiles(folder, &ok);
+    QVERIFY(ok);
+    const std::vector<std::string> expected = {"a.MP3", "B.mp3", "b.mp3", badB, badA, "c.Mp3", "link.mp3"};
+    QCOMPARE(names, expected);
+
+    // Where Qt's listing sees the names, both agree entry for entry.
+    QStringList readable;
+    for (const std::string& name : names) {
+        if (name != badA && name != badB)
+            readable << QString::fromStdString(name);
+    }
+    QCOMPARE(SearchFiles(dir.path(), QStringLiteral("*.mp3")), readable);
+}
+
+void TestRawDir::unlistableFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string file = JoinNativePath(Bytes(dir.path()), "a.mp3");
+    QVERIFY(WriteBytes(file));
+    for (const std::string& folder : {file, JoinNativePath(Bytes(dir.path()), "gone"), std::string()}) {
+        bool ok = true;
+        QVERIFY(ListFolderFiles(folder, &ok).empty());
+        QVERIFY(!ok);
+    }
+    bool ok = false;
+    QVERIFY(ListFolderFiles(Bytes(dir.path()), &ok).size() == 1 && ok);
+}
+
+void TestRawDir::joinNativePath_data()
+{
+    QTest::addColumn<std::string>("folder");
+    QTest::addColumn<std::string>("name");
+    QTest::addColumn<std::string>("joined");
+    QTest::newRow("folder") << std::string("/music") << std::string("a.mp3") << std::string("/music/a.mp3");
+    QTest::newRow("trailing separator") << std::string("/music/") << std::string("a.mp3") << std::string("/music/a.mp3");
+    QTest::newRow("root") << std::string("/") << std::string("a.mp3") << std::string("/a.mp3");
+    QTest::newRow("relative") << std::string(".") << std::string("a.mp3") << std::string("./a.mp3");
+    QTest::newRow("empty folder") << std::string() << std::string("a.mp3") << std::string("/a.mp3");
+    QTest::newRow("bytes kept") << std::string("/m\xe9") << std::string("b\xff.mp3") << std::string("/m\xe9/b\xff.mp3");
+}
+
+void TestRawDir::joinNativePath()
+{
+    QFETCH(std::string, folder);
+    QFETCH(std::string, name);
+    QFETCH(std::string, joined);
+    QCOMPARE(JoinNativePath(folder, name), joined);
+    const QString folderText = QString::fromStdString(folder);
+    const QString nameText = QString::fromStdString(name);
+    // The text join gives the same path wherever the bytes are text.
+    if (folderText.toStdString() == folder && nameText.toStdString() == name)
+        QCOMPARE(JoinPath(folderText, nameText), QString::fromStdString(joined));
+}
+
+void TestRawDir::fileNameAndDisplay()
+{
+    QCOMPARE(NativeFileName("/music/a.mp3"), std::string("a.mp3"));
+    QCOMPARE(NativeFileName("a.mp3"), std::string("a.mp3"));
+    QCOMPARE(NativeFileName("/music/"), std::string());
+    QCOMPARE(NativeFileName("/m/bad\xff\xfe.mp3"), std::string("bad\xff\xfe.mp3"));
+
+    QCOMPARE(DisplayPath("/music/\xc3\xa9t\xc3\xa9.mp3"), QStringLiteral("/music/\u00e9t\u00e9.mp3"));
+    const QString shown = DisplayPath("bad\xff\xfename.mp3");
+    QVERIFY(shown.startsWith(QStringLiteral("bad\uFFFD")));
+    QVERIFY(shown.endsWith(QStringLiteral("\uFFFDname.mp3")));
+}
+
+void TestRawDir::inspectPath()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string folder = Bytes(dir.path());
+    const std::string file = JoinNativePath(folder, "bad\xff.mp3");
+    QVERIFY(WriteBytes(file));
+
+    const NativePathInfo fileInfo = InspectPath(file);
+    QVERIFY(fileInfo.exists && !fileInfo.isFolder && fileInfo.readable);
+    const NativePathInfo folderInfo = InspectPath(folder);
+    QVERIFY(folderInfo.exists && folderInfo.isFolder && folderInfo.readable);
+    const NativePathInfo missing = InspectPath(JoinNativePath(folder, "gone.mp3"));
+    QVERIFY(!missing.exists && !missing.isFolder && !missing.readable);
+    QVERIFY(!InspectPath(std::string()).exists);
+}
+
+QTEST_GUILESS_MAIN(TestRawDir)
+#include "tst_rawdir.moc"
