@@ -263,12 +263,7 @@ TotalsJob& frmVarev::startTotalsJob(std::unique_ptr<TotalsJob>& job, const QStri
 
 void frmVarev::writeRunningTotals(QLabel* timeLabel, const QString& time, QLabel* sizeLabel, const QString& size)
 {
-    // The texts change after every file, but painting them that often would make painting
-    // most of a pass: they repaint at the screen's pace instead.
-    constexpr qint64 kPaintIntervalMs = 16;
-    const bool paint = !m_paintClock.isValid() || m_paintClock.elapsed() >= kPaintIntervalMs;
-    if (paint)
-        m_paintClock.restart();
+    const bool paint = m_pacer.due();
     for (const auto& [label, text] : {std::pair{timeLabel, time}, std::pair{sizeLabel, size}}) {
         if (paint) {
             setLabel(label, text);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "commondialog.h"
+#include "framepacer.h"
 #include "frmplaylist.h"
 #include "totalsjob.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -125,6 +125,6 @@ private:
     // Replacing or dropping a job ends its pass: a newer pass, a changed list, closing the window.
     std::unique_ptr<TotalsJob> m_folderJob;
     std::unique_ptr<TotalsJob> m_playlistJob;
-    QElapsedTimer m_paintClock;
+    FramePacer m_pacer;
     bool m_listsFolderReported = false;
 };

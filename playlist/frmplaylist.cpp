@@ -168,18 +168,21 @@ void frmPlaylist::UpdatePlaylistTotals()
     m_totalsJob = std::make_unique<TotalsJob>(std::move(paths));
     const DisplaySeparators sep = CurrentSeparators();
     connect(m_totalsJob.get(), &TotalsJob::progressed, this,
-            [this, sep](const RunningTotals& totals) { showTotals(totals, sep); });
+            [this, sep](const RunningTotals& totals) { showTotals(totals, sep, false); });
     connect(m_totalsJob.get(), &TotalsJob::finished, this,
-            [this, sep](const RunningTotals& totals) { showTotals(totals, sep); });
+            [this, sep](const RunningTotals& totals) { showTotals(totals, sep, true); });
     m_totalsJob->start();
 }
 
-void frmPlaylist::showTotals(const RunningTotals& totals, const DisplaySeparators& sep)
+void frmPlaylist::showTotals(const RunningTotals& totals, const DisplaySeparators& sep, bool final)
 {
     const PlaylistTotalsCaptions captions = MakePlaylistTotalsCaptions(totals, lstPlay->ListCount(), sep);
-    lblTimeTotal2->setText(captions.time);
-    lblSize2->setText(captions.size);
-    lblTracks->setText(captions.tracks);
+    const bool paint = final || m_pacer.due();
+    for (const auto& [label, text] : {std::pair{lblTimeTotal2, captions.time}, std::pair{lblSize2, captions.size},
+                                      std::pair{lblTracks, captions.tracks}}) {
+        label->setUpdatesEnabled(paint);
+        label->setText(text);
+    }
 }
 
 void frmPlaylist::cmdUp_Click()

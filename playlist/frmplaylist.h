@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commondialog.h"
+#include "framepacer.h"
 #include "playlisttotals.h"
 #include "totalsjob.h"
 
@@ -43,7 +44,8 @@ private:
     void placeControls();
     void connectControls();
     void SetPlaylistName(const QString& name);
-    void showTotals(const RunningTotals& totals, const DisplaySeparators& sep);
+    // Every call sets the texts; they are painted at the screen's pace, and always when final.
+    void showTotals(const RunningTotals& totals, const DisplaySeparators& sep, bool final);
     QWidget* messageOwner();
 
     QLineEdit* txtDir = nullptr;
@@ -64,4 +66,5 @@ private:
 
     // Replacing or dropping the job ends its pass.
     std::unique_ptr<TotalsJob> m_totalsJob;
+    FramePacer m_pacer;
 };

@@ -1,25 +1,28 @@
 #pragma once
 
-#include "clsMP3time.h"
+#include "readahead.h"
 #include "totalspass.h"
 
 #include <QObject>
 #include <QTimer>
 
+#include <memory>
 #include <string>
 #include <vector>
 
-// A totals pass as a job on the event loop: it takes one file each time the loop turns, so
-// the window answers between any two files. Destroying the job ends the pass; nothing of it
-// runs afterwards.
+// A totals pass as a job on the event loop. Worker threads read the files a little ahead;
+// the job takes one result each time the loop turns, in list order, so the window answers
+// between any two files. Destroying the job ends the pass and its reads; nothing of it runs
+// afterwards.
 class TotalsJob final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TotalsJob)
 public:
     explicit TotalsJob(std::vector<std::string> paths, QObject* parent = nullptr);
+    ~TotalsJob() override;
 
     void start();
-    bool isRunning() const { return m_timer.isActive(); }
+    bool isRunning() const { return m_running; }
     const RunningTotals& totals() const { return m_totals; }
 
 signals:
@@ -30,10 +33,11 @@ signals:
 
 private:
     void step();
+    void wake();
 
     std::vector<std::string> m_paths;
-    std::size_t m_next = 0;
+    std::unique_ptr<ReadAhead> m_reads;
     RunningTotals m_totals;
-    clsMP3time m_analyser;
     QTimer m_timer;
+    bool m_running = false;
 };

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -495,7 +496,10 @@ void tst_frmPlaylist::passInterrupted()
     // The change comes while the pass runs, after it has done one track.
     m_editor->UpdatePlaylistTotals();
     const QString afterOne = QStringLiteral("Playlist Time: 0:00:04:09");
-    for (int turn = 0; turn < 100 && label("lblTimeTotal2") != afterOne; ++turn)
+    // One turn of the event loop at a time: the pass takes at most one file per turn.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 5000 && label("lblTimeTotal2") != afterOne)
         QCoreApplication::processEvents();
     QCOMPARE(label("lblTimeTotal2"), afterOne);
     QVERIFY(m_editor->totalsRunning());
