@@ -2,7 +2,6 @@
 #include "fakeabout.h"
 #include "fakeshell.h"
 #include "frmabout.h"
-#include "handcursor.h"
 #include "registry.h"
 #include "sysinfo.h"
 
@@ -10,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -31,6 +31,7 @@ class TestAbout final : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void loadTexts();
     void buttons_data();
     void buttons();
@@ -44,6 +45,12 @@ private slots:
     void links();
     void modalOverOwner();
 };
+
+void TestAbout::initTestCase()
+{
+    // The box's artwork and the hand cursor must come from the program's resources.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Cannot open file ':/")));
+}
 
 void TestAbout::loadTexts()
 {
@@ -81,8 +88,15 @@ void TestAbout::buttons()
     QCOMPARE(button->toolTip(), toolTip);
     // Only the two link buttons carry the hand; the others keep the normal pointer.
     QCOMPARE(button->testAttribute(Qt::WA_SetCursor), hand);
-    if (hand)
-        QCOMPARE(button->cursor().shape(), HandCursor().shape());
+    if (hand) {
+        const QCursor cursor = button->cursor();
+        QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+        QCOMPARE(cursor.hotSpot(), QPoint(6, 0));
+        const QImage picture(QStringLiteral(":/cursors/hand101.png"));
+        QVERIFY(!picture.isNull());
+        QCOMPARE(cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                 picture.convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 void TestAbout::layout()
