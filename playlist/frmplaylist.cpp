@@ -2,6 +2,7 @@
 
 #include "dialogselection.h"
 #include "doevents.h"
+#include "helpviewer.h"
 #include "horzit.h"
 #include "imagebutton.h"
 #include "listbox.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 
 namespace {
 
@@ -125,6 +127,8 @@ void frmPlaylist::connectControls()
     connect(imgAdd, &ImageButton::clicked, this, &frmPlaylist::imgAdd_Click);
     connect(imgSave, &ImageButton::clicked, this, &frmPlaylist::imgSave_Click);
     connect(cmdClose, &ImageButton::clicked, this, &frmPlaylist::cmdClose_Click);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] { ShowHelp(this); });
 }
 
 bool frmPlaylist::LoadPlaylist(const QString& listsDir, const QString& playlistPath)

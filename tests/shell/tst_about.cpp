@@ -2,6 +2,8 @@
 #include "fakeabout.h"
 #include "fakeshell.h"
 #include "frmabout.h"
+#include "helpfile.h"
+#include "helpviewer.h"
 #include "registry.h"
 #include "sysinfo.h"
 
@@ -44,6 +46,7 @@ private slots:
     void links_data();
     void links();
     void modalOverOwner();
+    void helpKey();
 };
 
 void TestAbout::initTestCase()
@@ -328,6 +331,29 @@ void TestAbout::modalOverOwner()
     QCOMPARE(activeModal, &box);
     QVERIFY(ownerIsWindow);
     QVERIFY(!box.isVisible());
+}
+
+void TestAbout::helpKey()
+{
+    FakeShellOpener shell;
+    frmAbout box;
+    box.show();
+    QApplication::setActiveWindow(&box);
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QTest::keyClick(box.findChild<QPushButton*>("Command3"), Qt::Key_F1);
+    QCOMPARE(shell.asked, QStringList{HelpFilePath()});
+    QCOMPARE(shell.calls.size(), 1);
+    QCOMPARE(shell.calls.first().target, HelpFilePath());
+    QCOMPARE(shell.calls.first().owner.data(), &box);
+
+    // Without a desktop program the help window opens over the box, which would otherwise block it.
+    shell.programs = false;
+    QTest::keyClick(box.findChild<QPushButton*>("Command3"), Qt::Key_F1);
+    QCOMPARE(shell.calls.size(), 1);
+    auto* viewer = box.findChild<HelpViewer*>();
+    QVERIFY(viewer);
+    QVERIFY(viewer->isVisible());
+    QVERIFY(box.isVisible());
 }
 
 QTEST_MAIN(TestAbout)
