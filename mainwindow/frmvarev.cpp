@@ -6,7 +6,7 @@
 #include "frmabout.h"
 #include "frmplaylist.h"
 #include "getspec.h"
-#include "helpfile.h"
+#include "helpviewer.h"
 #include "horzit.h"
 #include "imagebutton.h"
 #include "listbox.h"
@@ -340,7 +340,7 @@ void frmVarev::closeEvent(QCloseEvent* event)
 
 void frmVarev::imgHelp_Click()
 {
-    ShellExecuteOpen(this, HelpFilePath());
+    ShowHelp(this);
 }
 
 void frmVarev::imgClose_Click()

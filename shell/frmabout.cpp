@@ -3,6 +3,7 @@
 #include "aboutconfig.h"
 #include "aboutpicture.h"
 #include "handcursor.h"
+#include "helpviewer.h"
 #include "messagebox.h"
 #include "shexit.h"
 #include "sysinfo.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 namespace {
 
@@ -166,6 +168,8 @@ void frmAbout::connectControls()
     connect(Command3, &QPushButton::clicked, this, &frmAbout::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &frmAbout::Command4_Click);
     connect(picIcon, &AboutPicture::clicked, this, &frmAbout::picIcon_Click);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] { ShowHelp(this); });
 }
 
 void frmAbout::Form_Load()

@@ -1,5 +1,6 @@
 #include "shexit.h"
 
+#include "association.h"
 #include "servicehook.h"
 
 #include <QDesktopServices>
@@ -16,6 +17,7 @@ public:
         if (url.isLocalFile() || url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
             QDesktopServices::openUrl(url);
     }
+    bool canOpen(const QString& file) override { return HasAssociatedProgram(file); }
 };
 
 using Hook = ServiceHook<ShellOpener, RealShellOpener>;
@@ -28,4 +30,9 @@ void ShellOpener::install(ShellOpener* service) { Hook::install(service); }
 void ShellExecuteOpen(QWidget* owner, const QString& target)
 {
     ShellOpener::current().open(owner, target);
+}
+
+bool ShellCanOpen(const QString& file)
+{
+    return ShellOpener::current().canOpen(file);
 }

@@ -2,7 +2,8 @@
 #include "fakeabout.h"
 #include "fakeshell.h"
 #include "frmabout.h"
-#include "handcursor.h"
+#include "helpfile.h"
+#include "helpviewer.h"
 #include "registry.h"
 #include "sysinfo.h"
 
@@ -10,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -31,6 +33,7 @@ class TestAbout final : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void loadTexts();
     void buttons_data();
     void buttons();
@@ -43,7 +46,14 @@ private slots:
     void links_data();
     void links();
     void modalOverOwner();
+    void helpKey();
 };
+
+void TestAbout::initTestCase()
+{
+    // The box's artwork and the hand cursor must come from the program's resources.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Cannot open file ':/")));
+}
 
 void TestAbout::loadTexts()
 {
@@ -81,8 +91,15 @@ void TestAbout::buttons()
     QCOMPARE(button->toolTip(), toolTip);
     // Only the two link buttons carry the hand; the others keep the normal pointer.
     QCOMPARE(button->testAttribute(Qt::WA_SetCursor), hand);
-    if (hand)
-        QCOMPARE(button->cursor().shape(), HandCursor().shape());
+    if (hand) {
+        const QCursor cursor = button->cursor();
+        QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+        QCOMPARE(cursor.hotSpot(), QPoint(6, 0));
+        const QImage picture(QStringLiteral(":/cursors/hand101.png"));
+        QVERIFY(!picture.isNull());
+        QCOMPARE(cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                 picture.convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 void TestAbout::layout()
@@ -314,6 +331,29 @@ void TestAbout::modalOverOwner()
     QCOMPARE(activeModal, &box);
     QVERIFY(ownerIsWindow);
     QVERIFY(!box.isVisible());
+}
+
+void TestAbout::helpKey()
+{
+    FakeShellOpener shell;
+    frmAbout box;
+    box.show();
+    QApplication::setActiveWindow(&box);
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QTest::keyClick(box.findChild<QPushButton*>("Command3"), Qt::Key_F1);
+    QCOMPARE(shell.asked, QStringList{HelpFilePath()});
+    QCOMPARE(shell.calls.size(), 1);
+    QCOMPARE(shell.calls.first().target, HelpFilePath());
+    QCOMPARE(shell.calls.first().owner.data(), &box);
+
+    // Without a desktop program the help window opens over the box, which would otherwise block it.
+    shell.programs = false;
+    QTest::keyClick(box.findChild<QPushButton*>("Command3"), Qt::Key_F1);
+    QCOMPARE(shell.calls.size(), 1);
+    auto* viewer = box.findChild<HelpViewer*>();
+    QVERIFY(viewer);
+    QVERIFY(viewer->isVisible());
+    QVERIFY(box.isVisible());
 }
 
 QTEST_MAIN(TestAbout)

@@ -1,3 +1,4 @@
+#include "association.h"
 #include "commondialog.h"
 #include "dirsearch.h"
 #include "fakeshell.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -26,6 +28,11 @@ private slots:
     void dialogCancel();
     void updateLockHoldsOneWindow();
     void listBoxSortedAndBounds();
+#ifndef Q_OS_WIN
+    void desktopProgram_data();
+    void desktopProgram();
+    void desktopProgramNeedsOpener();
+#endif
 };
 
 void tst_ShellServices::listExtent_data()
@@ -177,6 +184,131 @@ void tst_ShellServices::listBoxSortedAndBounds()
     QVERIFY(list.RemoveItem(0));
     QCOMPARE(list.ListCount(), 3);
 }
+
+#ifndef Q_OS_WIN
+namespace {
+
+// Points the XDG folders at a temporary tree for a scope, then puts them back.
+class XdgFolders final {
+public:
+    explicit XdgFolders(const QString& root, const QString& systemData = {})
+    {
+        for (const char* name : kNames)
+            m_saved.append(qgetenv(name));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + "/config"));
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(root + "/etc"));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(root + "/data"));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(root + "/share" + systemData));
+        qputenv("XDG_CURRENT_DESKTOP", "Test:Other");
+    }
+    ~XdgFolders()
+    {
+        for (int i = 0; i < int(std::size(kNames)); ++i) {
+            if (m_saved[i].isNull())
+                qunsetenv(kNames[i]);
+            else
+                qputenv(kNames[i], m_saved[i]);
+        }
+    }
+    XdgFolders(const XdgFolders&) = delete;
+    XdgFolders& operator=(const XdgFolders&) = delete;
+
+private:
+    static constexpr const char* kNames[] = {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS",
+                                             "XDG_CURRENT_DESKTOP"};
+    QList<QByteArray> m_saved;
+};
+
+void WriteFile(const QString& path, const QByteArray& text)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+const QByteArray kEntry = "[Desktop Entry]\nType=Application\nName=Viewer\nExec=viewer %f\n";
+
+} // namespace
+
+void tst_ShellServices::desktopProgram_data()
+{
+    // Each file is "path inside the temporary tree" then its text.
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("found");
+    const QString cache = "share/applications/mimeinfo.cache";
+    const QString entry = "share/applications/viewer.desktop";
+    QTest::newRow("nothing registered") << QStringList{} << false;
+    QTest::newRow("cache names an installed entry")
+        << QStringList{cache, "[MIME Cache]\napplication/vnd.ms-htmlhelp=viewer.desktop;\n", entry, kEntry} << true;
+    QTest::newRow("cache names a missing entry")
+        << QStringList{cache, "[MIME Cache]\napplication/vnd.ms-htmlhelp=viewer.desktop;\n"} << false;
+    QTest::newRow("registered under an alias")
+        << QStringList{cache, "[MIME Cache]\napplication/x-chm=viewer.desktop;\n", entry, kEntry} << true;
+    QTest::newRow("another type only")
+        << QStringList{cache, "[MIME Cache]\ntext/html=viewer.desktop;\n", entry, kEntry} << false;
+    QTest::newRow("user's default")
+        << QStringList{"config/mimeapps.list", "[Default Applications]\napplication/vnd.ms-htmlhelp=mine.desktop\n",
+                       "data/applications/mine.desktop", kEntry}
+        << true;
+    QTest::newRow("added association")
+        << QStringList{"etc/mimeapps.list", "[Added Associations]\napplication/vnd.ms-htmlhelp=viewer.desktop;\n",
+                       entry, kEntry}
+        << true;
+    QTest::newRow("this desktop's list")
+        << QStringList{"config/test-mimeapps.list", "[Default Applications]\napplication/vnd.ms-htmlhelp=viewer.desktop\n",
+                       entry, kEntry}
+        << true;
+    QTest::newRow("removed by the user")
+        << QStringList{cache, "[MIME Cache]\napplication/vnd.ms-htmlhelp=viewer.desktop;\n", entry, kEntry,
+                       "config/mimeapps.list", "[Removed Associations]\napplication/vnd.ms-htmlhelp=viewer.desktop;\n"}
+        << false;
+    QTest::newRow("one removed, another left")
+        << QStringList{cache, "[MIME Cache]\napplication/vnd.ms-htmlhelp=viewer.desktop;other.desktop;\n", entry, kEntry,
+                       "share/applications/other.desktop", kEntry,
+                       "config/mimeapps.list", "[Removed Associations]\napplication/vnd.ms-htmlhelp=viewer.desktop;\n"}
+        << true;
+    QTest::newRow("type named in another section")
+        << QStringList{"config/mimeapps.list", "[Other]\napplication/vnd.ms-htmlhelp=viewer.desktop\n", entry, kEntry}
+        << false;
+}
+
+void tst_ShellServices::desktopProgram()
+{
+    QFETCH(QStringList, files);
+    QFETCH(bool, found);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (qsizetype i = 0; i + 1 < files.size(); i += 2)
+        WriteFile(dir.filePath(files[i]), files[i + 1].toUtf8());
+    const XdgFolders xdg(dir.path());
+    QCOMPARE(DesktopHasProgramFor({"application/vnd.ms-htmlhelp", "application/x-chm"}), found);
+}
+
+void tst_ShellServices::desktopProgramNeedsOpener()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WriteFile(dir.filePath("share/applications/mimeinfo.cache"),
+              "[MIME Cache]\napplication/vnd.ms-htmlhelp=viewer.desktop;\napplication/x-chm=viewer.desktop;\n");
+    WriteFile(dir.filePath("share/applications/viewer.desktop"), kEntry);
+    // The system's MIME database stays reachable so the file's type is known.
+    const XdgFolders xdg(dir.path(), ":/usr/local/share:/usr/share");
+    const QByteArray savedPath = qgetenv("PATH");
+    const auto restorePath = qScopeGuard([&] { qputenv("PATH", savedPath); });
+    const QString help = dir.filePath("Duvorode.chm");
+    WriteFile(help, "ITSF");
+
+    // Only looked up, never run.
+    QVERIFY(QDir().mkpath(dir.filePath("bin")));
+    qputenv("PATH", QFile::encodeName(dir.filePath("bin")));
+    QVERIFY(!HasAssociatedProgram(help));
+    WriteFile(dir.filePath("bin/xdg-open"), "#!/bin/sh\nexit 1\n");
+    QVERIFY(QFile::setPermissions(dir.filePath("bin/xdg-open"), QFile::ReadOwner | QFile::ExeOwner));
+    QVERIFY(HasAssociatedProgram(help));
+    QVERIFY(!HasAssociatedProgram(dir.filePath("notes.unknownkind")));
+}
+#endif
 
 QTEST_MAIN(tst_ShellServices)
 #include "tst_shellservices.moc"

@@ -35,7 +35,15 @@ public:
     FakeShellOpener() { install(this); }
     ~FakeShellOpener() override { install(nullptr); }
     void open(QWidget* owner, const QString& target) override { calls.append({owner, target}); }
+    bool canOpen(const QString& file) override
+    {
+        asked << file;
+        return programs;
+    }
     QList<Call> calls;
+    QStringList asked;
+    // A fake desktop has a program for every file type unless the test says otherwise.
+    bool programs = true;
 };
 
 class FakeMessageBoxes final : public MessageBoxes {

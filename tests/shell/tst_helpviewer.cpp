@@ -1,0 +1,446 @@
+#include "chmfile.h"
+#include "fakeshell.h"
+#include "helpfile.h"
+#include "helpviewer.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+const QString kHelpFile = QStringLiteral(DUVORODE_HELP_FILE);
+const QString kHelpSources = QStringLiteral(DUVORODE_HELP_SOURCES);
+
+struct Topic {
+    QString name;
+    QUrl url;
+    int depth = 0;
+};
+
+// The topics of a contents or index source file, read independently of the viewer's own parser.
+QList<Topic> SourceTopics(const QString& fileName)
+{
+    QFile file(kHelpSources + QLatin1Char('/') + fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(file.readAll());
+    static const QRegularExpression entry(
+        QStringLiteral(R"re(<param name="Name" value="([^"]*)">\s*<param name="Local" value="([^"]*)">)re"));
+    QList<Topic> topics;
+    for (auto it = entry.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        topics.append({match.captured(1), QUrl(QStringLiteral("chm:/") + match.captured(2)), 0});
+    }
+    return topics;
+}
+
+HelpBrowser* Browser(HelpViewer* viewer) { return viewer->findChild<HelpBrowser*>("brwTopic"); }
+
+// The program's own help window over an owner, on a desktop with no program for help files.
+struct OwnHelpWindow {
+    OwnHelpWindow()
+    {
+        shell.programs = false;
+        viewer = ShowHelp(&owner, kHelpFile);
+    }
+    FakeShellOpener shell;
+    QWidget owner;
+    HelpViewer* viewer = nullptr;
+};
+
+// Clicks the first link in the page whose target is href.
+bool ClickLink(QTextBrowser* browser, const QString& href)
+{
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isAnchor() || fragment.charFormat().anchorHref() != href)
+                continue;
+            QTextCursor cursor(browser->document());
+            cursor.setPosition(fragment.position() + 1);
+            browser->setTextCursor(cursor);
+            browser->ensureCursorVisible();
+            const QRect caret = browser->cursorRect(cursor);
+            QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, QPoint(caret.x() + 2, caret.center().y()));
+            return true;
+        }
+    }
+    return false;
+}
+
+void ClickAction(HelpViewer* viewer, const char* name)
+{
+    auto* action = viewer->findChild<QAction*>(name);
+    QVERIFY(action);
+    QWidget* button = viewer->findChild<QToolBar*>("tlbNavigation")->widgetForAction(action);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QList<Topic> TreeTopics(QTreeWidget* tree)
+{
+    QList<Topic> topics;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        int depth = 0;
+        for (QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
+            ++depth;
+        topics.append({(*it)->text(0), (*it)->data(0, Qt::UserRole).toUrl(), depth});
+    }
+    return topics;
+}
+
+} // namespace
+
+class tst_HelpViewer final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void route_data();
+    void route();
+    void programHelpFile();
+    void oneWindowPerHost();
+    void startPage();
+    void contentsListsEveryTopic();
+    void links_data();
+    void links();
+    void pictureFromInsideFile();
+    void index();
+    void webLinkGoesToDesktop();
+    void sitemap_data();
+    void sitemap();
+};
+
+void tst_HelpViewer::initTestCase()
+{
+    QVERIFY2(QFileInfo(kHelpFile).isFile(), qPrintable(kHelpFile));
+    // A page or picture the window cannot find inside the file shows up as one of these.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("No document for|Cannot open file")));
+}
+
+void tst_HelpViewer::route_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("programs");
+    QTest::addColumn<bool>("desktop");
+    QTest::addColumn<bool>("window");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("desktop has a program") << "compiled" << true << true << false << "";
+    QTest::newRow("no program: own window") << "compiled" << false << false << true << "";
+    QTest::newRow("missing file") << "missing" << true << false << false << "The help file was not found:";
+    QTest::newRow("missing file, no program") << "missing" << false << false << false << "The help file was not found:";
+    QTest::newRow("folder in its place") << "folder" << false << false << false << "The help file was not found:";
+    QTest::newRow("damaged file, no program") << "damaged" << false << false << false
+                                              << "The help file could not be read:";
+    // The desktop's program is trusted with a file it claims.
+    QTest::newRow("damaged file, desktop program") << "damaged" << true << true << false << "";
+}
+
+void tst_HelpViewer::route()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, programs);
+    QFETCH(bool, desktop);
+    QFETCH(bool, window);
+    QFETCH(QString, message);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path = kHelpFile;
+    if (file == QLatin1String("missing")) {
+        path = dir.filePath(QStringLiteral("Duvorode.chm"));
+    } else if (file == QLatin1String("folder")) {
+        path = dir.filePath(QStringLiteral("Duvorode.chm"));
+        QVERIFY(QDir().mkdir(path));
+    } else if (file == QLatin1String("damaged")) {
+        path = dir.filePath(QStringLiteral("Duvorode.chm"));
+        QFile damaged(path);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray("ITSF") + QByteArray(200, '\x7f'));
+    }
+
+    FakeShellOpener shell;
+    FakeMessageBoxes messages;
+    shell.programs = programs;
+    QWidget owner;
+    HelpViewer* viewer = ShowHelp(&owner, path);
+
+    QCOMPARE(shell.calls.size(), desktop ? 1 : 0);
+    if (desktop) {
+        QCOMPARE(shell.calls.first().target, path);
+        QCOMPARE(shell.calls.first().owner.data(), &owner);
+    }
+    // The desktop is asked only about a file that is there.
+    QCOMPARE(shell.asked, message.contains(QLatin1String("not found")) ? QStringList() : QStringList{path});
+    QCOMPARE(viewer != nullptr, window);
+    QCOMPARE(owner.findChildren<HelpViewer*>().size(), window ? 1 : 0);
+    if (window) {
+        QCOMPARE(viewer->parentWidget(), &owner);
+        QVERIFY(viewer->isWindow());
+        QVERIFY(viewer->isVisible());
+    }
+    QCOMPARE(messages.shown.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) {
+        const MessageRequest& shown = messages.shown.first();
+        QVERIFY2(shown.text.startsWith(message), qPrintable(shown.text));
+        QVERIFY2(shown.text.contains(QDir::toNativeSeparators(path)), qPrintable(shown.text));
+        QCOMPARE(shown.parent, &owner);
+        QCOMPARE(shown.title, QStringLiteral("VE3 Redizivi"));
+    }
+}
+
+void tst_HelpViewer::programHelpFile()
+{
+    // The tests sit beside the compiled help, where the program looks for it.
+    QCOMPARE(QFileInfo(HelpFilePath()).canonicalFilePath(), QFileInfo(kHelpFile).canonicalFilePath());
+    FakeShellOpener shell;
+    QWidget owner;
+    ShowHelp(&owner);
+    QCOMPARE(shell.calls.size(), 1);
+    QCOMPARE(shell.calls.first().target, HelpFilePath());
+}
+
+void tst_HelpViewer::oneWindowPerHost()
+{
+    FakeShellOpener shell;
+    shell.programs = false;
+    QWidget main;
+    HelpViewer* first = ShowHelp(&main, kHelpFile);
+    QVERIFY(first);
+    QCOMPARE(ShowHelp(&main, kHelpFile), first);
+
+    // A window of the program's own, like the editor, shares the main window's help.
+    QWidget editor(&main, Qt::Window);
+    QLineEdit field(&editor);
+    QCOMPARE(ShowHelp(&field, kHelpFile), first);
+
+    // A modal window gets its own help window, which it would otherwise block.
+    QDialog about(&main);
+    about.setModal(true);
+    HelpViewer* fromModal = ShowHelp(&about, kHelpFile);
+    QVERIFY(fromModal);
+    QVERIFY(fromModal != first);
+    QCOMPARE(fromModal->parentWidget(), &about);
+
+    // Closing a help window ends it; the next request opens a new one.
+    QPointer<HelpViewer> closed = first;
+    first->close();
+    QTRY_VERIFY(closed.isNull());
+    QVERIFY(ShowHelp(&main, kHelpFile));
+    QCOMPARE(main.findChildren<HelpViewer*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+}
+
+void tst_HelpViewer::startPage()
+{
+    OwnHelpWindow help;
+    HelpViewer* viewer = help.viewer;
+    QVERIFY(viewer);
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("Duvorode Help"));
+    QVERIFY(!viewer->testAttribute(Qt::WA_QuitOnClose));
+    HelpBrowser* browser = Browser(viewer);
+    QCOMPARE(browser->source(), QUrl(QStringLiteral("chm:/index.html")));
+    QCOMPARE(browser->documentTitle(), QStringLiteral("Welcome to Duvorode"));
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("A playlist in five steps")));
+    QVERIFY(!viewer->findChild<QAction*>("cmdBack")->isEnabled());
+    QVERIFY(!viewer->findChild<QAction*>("cmdForward")->isEnabled());
+    QCOMPARE(viewer->findChild<QTreeWidget*>("tvwContents")->currentItem()->text(0),
+             QStringLiteral("Welcome to Duvorode"));
+
+    // The style sheet comes from inside the file too: headings take its colour.
+    bool styled = false;
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.text() == QLatin1String("A playlist in five steps")) {
+            QCOMPARE(block.begin().fragment().charFormat().foreground().color(), QColor(QStringLiteral("#1e3c72")));
+            styled = true;
+        }
+    }
+    QVERIFY(styled);
+}
+
+void tst_HelpViewer::contentsListsEveryTopic()
+{
+    const QList<Topic> expected = SourceTopics(QStringLiteral("Duvorode.hhc"));
+    QVERIFY(expected.size() >= 10);
+
+    OwnHelpWindow help;
+    HelpViewer* viewer = help.viewer;
+    QVERIFY(viewer);
+    auto* tree = viewer->findChild<QTreeWidget*>("tvwContents");
+    const QList<Topic> listed = TreeTopics(tree);
+    QCOMPARE(listed.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QCOMPARE(listed[i].name, expected[i].name);
+        QCOMPARE(listed[i].url, expected[i].url);
+    }
+
+    // Every entry opens its page.
+    HelpBrowser* browser = Browser(viewer);
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        tree->scrollToItem(*it);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(*it).center());
+        QCOMPARE(browser->source(), (*it)->data(0, Qt::UserRole).toUrl());
+        QVERIFY(!browser->documentTitle().isEmpty());
+    }
+}
+
+void tst_HelpViewer::links_data()
+{
+    QTest::addColumn<QString>("href");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("page") << "editor.html" << "chm:/editor.html" << "The playlist editor" << "The playlist editor";
+    QTest::newRow("place in a page") << "playlists.html#where" << "chm:/playlists.html#where" << "Saving playlists"
+                                     << "Saving playlists";
+}
+
+void tst_HelpViewer::links()
+{
+    QFETCH(QString, href);
+    QFETCH(QString, source);
+    QFETCH(QString, title);
+    QFETCH(QString, topic);
+    OwnHelpWindow help;
+    HelpViewer* viewer = help.viewer;
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    HelpBrowser* browser = Browser(viewer);
+    auto* back = viewer->findChild<QAction*>("cmdBack");
+    auto* forward = viewer->findChild<QAction*>("cmdForward");
+    auto* tree = viewer->findChild<QTreeWidget*>("tvwContents");
+
+    QVERIFY(ClickLink(browser, href));
+    QCOMPARE(browser->source(), QUrl(source));
+    QCOMPARE(browser->documentTitle(), title);
+    QCOMPARE(tree->currentItem()->text(0), topic);
+    QVERIFY(back->isEnabled());
+    QVERIFY(!forward->isEnabled());
+    QVERIFY(help.shell.calls.isEmpty());
+
+    ClickAction(viewer, "cmdBack");
+    QCOMPARE(browser->source(), QUrl(QStringLiteral("chm:/index.html")));
+    QCOMPARE(browser->documentTitle(), QStringLiteral("Welcome to Duvorode"));
+    QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Welcome to Duvorode"));
+    QVERIFY(!back->isEnabled());
+    QVERIFY(forward->isEnabled());
+
+    ClickAction(viewer, "cmdForward");
+    QCOMPARE(browser->source(), QUrl(source));
+    QCOMPARE(browser->documentTitle(), title);
+
+    // Back to the start page with Home; Back then returns to the topic.
+    ClickAction(viewer, "cmdHome");
+    QCOMPARE(browser->source(), QUrl(QStringLiteral("chm:/index.html")));
+    ClickAction(viewer, "cmdBack");
+    QCOMPARE(browser->source(), QUrl(source));
+}
+
+void tst_HelpViewer::pictureFromInsideFile()
+{
+    OwnHelpWindow help;
+    HelpViewer* viewer = help.viewer;
+    QVERIFY(viewer);
+    HelpBrowser* browser = Browser(viewer);
+    QVERIFY(ClickLink(browser, QStringLiteral("mainwindow.html")));
+    QCOMPARE(browser->documentTitle(), QStringLiteral("The main window"));
+
+    QString picture;
+    for (QTextBlock block = browser->document()->begin(); block.isValid() && picture.isEmpty(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isImageFormat())
+                picture = it.fragment().charFormat().toImageFormat().name();
+        }
+    }
+    QCOMPARE(picture, QStringLiteral("images/main-window.png"));
+    const QImage image = QImage::fromData(
+        browser->loadResource(QTextDocument::ImageResource, QUrl(picture)).toByteArray());
+    QCOMPARE(image.size(), QSize(674, 426));
+    // Nothing outside the help file is fetched, not even a file beside it.
+    QVERIFY(browser->loadResource(QTextDocument::ImageResource, QUrl::fromLocalFile(kHelpFile)).isNull());
+    QVERIFY(browser->loadResource(QTextDocument::HtmlResource, QUrl(QStringLiteral("chm:/absent.html"))).isNull());
+}
+
+void tst_HelpViewer::index()
+{
+    OwnHelpWindow help;
+    HelpViewer* viewer = help.viewer;
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    auto* list = viewer->findChild<QListWidget*>("lstIndex");
+    QCOMPARE(list->count(), SourceTopics(QStringLiteral("Duvorode.hhk")).size());
+
+    auto* keyword = viewer->findChild<QLineEdit*>("txtIndex");
+    keyword->setFocus();
+    QTest::keyClicks(keyword, QStringLiteral("track s"));
+    QCOMPARE(list->currentItem()->text(), QStringLiteral("Track Stats"));
+    QTest::keyClick(keyword, Qt::Key_Return);
+    QCOMPARE(Browser(viewer)->source(), QUrl(QStringLiteral("chm:/trackstats.html")));
+
+    // A keyword nothing starts with leaves the choice where it was.
+    QTest::keyClicks(keyword, QStringLiteral("zz"));
+    QCOMPARE(list->currentItem()->text(), QStringLiteral("Track Stats"));
+}
+
+void tst_HelpViewer::webLinkGoesToDesktop()
+{
+    OwnHelpWindow help;
+    HelpViewer* viewer = help.viewer;
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    HelpBrowser* browser = Browser(viewer);
+    browser->setHtml(QStringLiteral("<p><a href=\"https://example.org/page\">site</a></p>"));
+    QVERIFY(ClickLink(browser, QStringLiteral("https://example.org/page")));
+    QCOMPARE(help.shell.calls.size(), 1);
+    QCOMPARE(help.shell.calls.first().target, QStringLiteral("https://example.org/page"));
+    QCOMPARE(help.shell.calls.first().owner.data(), viewer);
+}
+
+void tst_HelpViewer::sitemap_data()
+{
+    QTest::addColumn<QByteArray>("html");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("nested lists") << QByteArray(
+        "<OBJECT type=\"text/site properties\"><param name=\"Name\" value=\"skip\"></OBJECT>"
+        "<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Book\"></OBJECT>"
+        "<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Page\">"
+        "<param name=\"Local\" value=\"a/page.html\"></OBJECT></UL>"
+        "<LI><OBJECT type=\"text/sitemap\"><param name=\"Local\" value=\"b.html\"><param name=\"Name\" value=\"Next\"></OBJECT></UL>")
+        << QStringList{"0|Book|", "1|Page|a/page.html", "0|Next|b.html"};
+    QTest::newRow("lower case, single quotes, entities") << QByteArray(
+        "<ul><li><object type='text/sitemap'><param name='name' value='Tom &amp; Jerry &#233;&#x41;'>"
+        "<param name=local value=t.html></object></ul>")
+        << QStringList{QString::fromUtf8("0|Tom & Jerry \xc3\xa9" "A|t.html")};
+    QTest::newRow("first of several names") << QByteArray(
+        "<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Key\">"
+        "<param name=\"Name\" value=\"Other\"><param name=\"Local\" value=\"k.html\"></OBJECT></UL>")
+        << QStringList{"0|Key|k.html"};
+    QTest::newRow("entry without a name") << QByteArray(
+        "<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Local\" value=\"k.html\"></OBJECT></UL>")
+        << QStringList{};
+    QTest::newRow("not a sitemap") << QByteArray("<html><body><p>plain</p></body></html>") << QStringList{};
+}
+
+void tst_HelpViewer::sitemap()
+{
+    QFETCH(QByteArray, html);
+    QFETCH(QStringList, entries);
+    QStringList parsed;
+    for (const SitemapEntry& entry : ParseSitemap(html))
+        parsed << QString::number(entry.depth) + QLatin1Char('|') + entry.name + QLatin1Char('|') + entry.local;
+    QCOMPARE(parsed, entries);
+}
+
+QTEST_MAIN(tst_HelpViewer)
+#include "tst_helpviewer.moc"
