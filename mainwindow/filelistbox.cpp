@@ -1,25 +1,22 @@
 #include "filelistbox.h"
 
-#include "dirsearch.h"
+#include "rawdir.h"
+#include "tracklistmodel.h"
 
-FileListBox::FileListBox(const QString& pattern, QWidget* parent) : ListBox(parent), m_pattern(pattern)
+#include <QFile>
+
+FileListBox::FileListBox(TrackListModel* tracks, QWidget* parent) : ListBox(parent), m_tracks(tracks)
 {
-    setSorted(true);
+    setListModel(tracks);
+}
+
+QString FileListBox::Path() const
+{
+    return DisplayPath(m_tracks->folder());
 }
 
 void FileListBox::SetPath(const QString& path)
 {
-    m_path = path;
-    Refresh();
-}
-
-void FileListBox::Refresh()
-{
-    Clear();
-    const QStringList names = SearchFiles(m_path, m_pattern);
-    // Already in order: appending keeps the sorted invariant without searching.
-    setSorted(false);
-    for (const QString& name : names)
-        AddItem(name);
-    setSorted(true);
+    // The folder browser names folders as text; the names listed in it stay bytes.
+    m_tracks->setFolder(QFile::encodeName(path).toStdString());
 }

@@ -2,21 +2,21 @@
 
 #include "listbox.h"
 
-// The hidden file list: the names of the current folder's files matching a pattern, in the
-// track list's order, with a current index (-1 for none).
+class TrackListModel;
+
+// The hidden file list: a view of the track-list model, whose current index (-1 for none)
+// names the file shown in Track Stats.
 class FileListBox final : public ListBox {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FileListBox)
 public:
-    explicit FileListBox(const QString& pattern, QWidget* parent = nullptr);
+    FileListBox(TrackListModel* tracks, QWidget* parent = nullptr);
 
-    QString Path() const { return m_path; }
+    // The folder as text, with a trailing separator.
+    QString Path() const;
     // Lists the folder afresh, even when the path is unchanged.
     void SetPath(const QString& path);
-    void Refresh();
-    QString FileName() const { return List(ListIndex()); }
 
 private:
-    QString m_path;
-    QString m_pattern;
+    TrackListModel* m_tracks;
 };

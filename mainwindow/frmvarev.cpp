@@ -11,6 +11,8 @@
 #include "imagebutton.h"
 #include "listbox.h"
 #include "listsfolder.h"
+#include "playlistmodel.h"
+#include "tracklistmodel.h"
 #include "localeseparators.h"
 #include "messagebox.h"
 #include "shexit.h"
@@ -84,15 +86,18 @@ void frmVarev::createControls()
     lstPlay->AddItem(QStringLiteral("lstPlay"));
     cmdAddTimes2 = hidden(new QPushButton(tr("Add"), this));
     chkSelect = new QCheckBox(tr("&Select All"), this);
+    m_playlist = new PlaylistModel(this);
+    m_tracks = new TrackListModel(this);
     List3 = hidden(new ListBox(this));
+    List3->setListModel(m_playlist, PlaylistModel::PathTextRole);
     List2 = new ListBox(this);
+    List2->setListModel(m_playlist);
     List1 = new ListBox(this);
-    List1->setSorted(true);
-    List1->setCheckBoxes(true);
+    List1->setListModel(m_tracks);
     Dir1 = new FolderList(this);
     cmdAddTimes = hidden(new QPushButton(tr("&Totals"), this));
     Text1 = new TextBox(this);
-    File1 = hidden(new FileListBox(QStringLiteral("*.mp3"), this));
+    File1 = hidden(new FileListBox(m_tracks, this));
     Drive1 = new DriveList(this);
     Label3 = new QLabel(tr("Track Stats"), this);
     Line2 = new QFrame(this);
@@ -210,7 +215,7 @@ void frmVarev::connectControls()
     connect(cmdAddTimes2, &QPushButton::clicked, this, &frmVarev::cmdAddTimes2_Click);
     connect(cmdSave, &ImageButton::clicked, this, &frmVarev::cmdSave_Click);
     connect(lstPlay, &ListBox::Click, this, &frmVarev::lstPlay_Click);
-    connect(lstPlay, &QListWidget::itemDoubleClicked, this, &frmVarev::imgEdit_Click);
+    connect(lstPlay, &ListBox::DblClick, this, &frmVarev::imgEdit_Click);
     connect(imgPlay, &ImageButton::clicked, this, &frmVarev::imgPlay_Click);
     connect(imgDelete, &ImageButton::clicked, this, &frmVarev::imgDelete_Click);
     connect(imgEdit, &ImageButton::clicked, this, &frmVarev::imgEdit_Click);
@@ -243,14 +248,11 @@ void frmVarev::setLabel(QLabel* label, const QString& text)
     label->move(left, label->y());
 }
 
-TotalsJob& frmVarev::startTotalsJob(std::unique_ptr<TotalsJob>& job, const QStringList& paths, QLabel* timeLabel,
-                                     const QString& timeCaption, QLabel* sizeLabel, const QString& sizeCaption)
+TotalsJob& frmVarev::startTotalsJob(std::unique_ptr<TotalsJob>& job, std::vector<std::string> paths,
+                                     QLabel* timeLabel, const QString& timeCaption, QLabel* sizeLabel,
+                                     const QString& sizeCaption)
 {
-    std::vector<std::string> files;
-    files.reserve(static_cast<std::size_t>(paths.size()));
-    for (const QString& path : paths)
-        files.push_back(path.toStdString());
-    job = std::make_unique<TotalsJob>(std::move(files));
+    job = std::make_unique<TotalsJob>(std::move(paths));
     const DisplaySeparators sep = CurrentSeparators();
     connect(job.get(), &TotalsJob::progressed, this, [=, this](const RunningTotals& totals) {
         writeRunningTotals(timeLabel, timeCaption + QString::fromStdString(FormatTotalTime(totals.seconds, sep)),
@@ -308,9 +310,7 @@ void frmVarev::Form_Load()
             Dir1->SetPath(QDir::toNativeSeparators(QDir::rootPath()));
         Drive1->SelectDriveOf(Dir1->Path());
     }
-    // Both lists are read afresh, so they line up even if the folder changed on disk.
-    const QString folder = Dir1->Path();
-    File1->SetPath(folder.endsWith(QDir::separator()) ? folder : folder + QDir::separator());
+    // One listing feeds both lists, so they line up even if the folder changed on disk.
     fillTrackList();
 
     if (!isVisible()) {

@@ -11,6 +11,8 @@
 #include <memory>
 
 class DriveList;
+class PlaylistModel;
+class TrackListModel;
 class FileListBox;
 class FolderList;
 class ImageButton;
@@ -113,7 +115,7 @@ private:
     void connectControls();
     void fillTrackList();
     // Starts a totals pass in place of the one job holds; its running totals go to the two labels.
-    TotalsJob& startTotalsJob(std::unique_ptr<TotalsJob>& job, const QStringList& paths, QLabel* timeLabel,
+    TotalsJob& startTotalsJob(std::unique_ptr<TotalsJob>& job, std::vector<std::string> paths, QLabel* timeLabel,
                               const QString& timeCaption, QLabel* sizeLabel, const QString& sizeCaption);
     void resetPlaylistCaptions();
     void setLabel(QLabel* label, const QString& text);
@@ -121,6 +123,10 @@ private:
     void finishRunningTotals(QLabel* timeLabel, QLabel* sizeLabel);
     void reportDirRefused(const QString& path);
 
+    // The playlist being built, shown by List2 (names) and List3 (paths).
+    PlaylistModel* m_playlist = nullptr;
+    // The current folder's tracks, shown by File1 and, ticked, by List1.
+    TrackListModel* m_tracks = nullptr;
     QPointer<frmPlaylist> m_editor;
     // Replacing or dropping a job ends its pass: a newer pass, a changed list, closing the window.
     std::unique_ptr<TotalsJob> m_folderJob;

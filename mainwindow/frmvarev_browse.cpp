@@ -7,8 +7,8 @@
 #include "hourglass.h"
 #include "localeseparators.h"
 #include "messagebox.h"
-#include "pathjoin.h"
 #include "textbox.h"
+#include "tracklistmodel.h"
 #include "trackreport.h"
 #include "updatelock.h"
 
@@ -38,8 +38,6 @@ void frmVarev::reportDirRefused(const QString& path)
 void frmVarev::Dir1_Change()
 {
     chkSelect->setChecked(false);
-    const QString path = Dir1->Path();
-    File1->SetPath(path.endsWith(QDir::separator()) ? path : path + QDir::separator());
     fillTrackList();
     if (File1->ListCount() == 0) {
         m_folderJob.reset();
@@ -53,15 +51,10 @@ void frmVarev::Dir1_Change()
 
 void frmVarev::fillTrackList()
 {
-    const QSignalBlocker blocker(List1);
-    List1->Clear();
-    if (File1->ListCount() > 0) {
-        // File1 was just listed in the same order, so both lists line up entry for entry.
-        List1->setUpdatesEnabled(false);
-        for (int i = 0; i < File1->ListCount(); ++i)
-            List1->AddItem(File1->List(i));
-        List1->setUpdatesEnabled(true);
-    }
+    // One listing of the folder fills the model that File1 and List1 both show.
+    const QString path = Dir1->Path();
+    const QSignalBlocker quiet(List1);
+    File1->SetPath(path.endsWith(QDir::separator()) ? path : path + QDir::separator());
     List1->SetListIndex(-1);
 }
 
@@ -82,9 +75,8 @@ void frmVarev::ShowTrackStats()
     const int index = File1->ListIndex();
     if (index < 0)
         return;
-    const QString name = File1->List(index);
     const std::string text =
-        TrackStatsText(JoinPath(File1->Path(), name).toStdString(), name.toStdString(), CurrentSeparators());
+        TrackStatsText(m_tracks->path(index), File1->List(index).toStdString(), CurrentSeparators());
     Text1->SetText(QString::fromStdString(text));
 }
 
@@ -93,8 +85,7 @@ void frmVarev::chkSelect_Click()
     const Hourglass busy;
     const ScopedUpdateLock lock(this);
     const bool tick = chkSelect->isChecked();
-    for (int i = 0; i < List1->ListCount(); ++i)
-        List1->SetSelected(i, tick);
+    m_tracks->setAllChecked(tick);
     if (tick && List1->ListCount() > 0)
         List1->SetListIndex(-1);
 }
@@ -105,12 +96,7 @@ void frmVarev::cmdAddTimes_Click()
         return;
     cmdAddTimes->setEnabled(false);
 
-    QStringList paths;
-    paths.reserve(File1->ListCount());
-    for (int i = 0; i < File1->ListCount(); ++i)
-        paths << JoinPath(File1->Path(), File1->List(i));
-
     // A pass that is replaced leaves the button to the pass that replaced it.
-    TotalsJob& job = startTotalsJob(m_folderJob, paths, lblTimeTotal, tr("Total Time: "), lblSize, tr("Total Size: "));
+    TotalsJob& job = startTotalsJob(m_folderJob, m_tracks->paths(), lblTimeTotal, tr("Total Time: "), lblSize, tr("Total Size: "));
     connect(&job, &TotalsJob::finished, cmdAddTimes, [this] { cmdAddTimes->setEnabled(true); });
 }

@@ -6,9 +6,9 @@
 #include "frmplaylist.h"
 #include "hourglass.h"
 #include "listbox.h"
-#include "listops.h"
+#include "playlistmodel.h"
+#include "tracklistmodel.h"
 #include "messagebox.h"
-#include "pathjoin.h"
 #include "playlistfile.h"
 #include "savereport.h"
 #include "shexit.h"
@@ -21,19 +21,18 @@
 
 void frmVarev::cmdAdd_Click()
 {
-    const QString folder = Dir1->Path();
-    for (int i = 0; i < List1->ListCount(); ++i) {
-        if (List1->Selected(i)) {
-            List2->AddItem(List1->List(i));
-            List3->AddItem(JoinPath(folder, List1->List(i)));
-        }
+    std::vector<PlaylistEntry> ticked;
+    for (int i = 0; i < m_tracks->count(); ++i) {
+        if (m_tracks->isChecked(i))
+            ticked.push_back({List1->List(i), m_tracks->path(i)});
     }
+    m_playlist->append(std::move(ticked));
     if (List1->ListCount() > 0)
         File1->SetListIndex(List1->ListIndex());
     // Duplicates are found by full path, so two tracks of the same name from different
-    // folders both stay, and the two lists keep lining up.
-    ClearDoublesPaired(*List3, *List2);
-    if (List2->ListCount() == 0)
+    // folders both stay.
+    m_playlist->ClearDoubles();
+    if (m_playlist->count() == 0)
         resetPlaylistCaptions();
     else
         cmdAddTimes2_Click();
@@ -41,11 +40,8 @@ void frmVarev::cmdAdd_Click()
 
 void frmVarev::cmdRemove_Click()
 {
-    if (List2->ListIndex() >= 0)
-        List2->RemoveItem(List2->ListIndex());
-    if (List3->ListIndex() >= 0)
-        List3->RemoveItem(List3->ListIndex());
-    if (List2->ListCount() > 0)
+    m_playlist->remove(List2->ListIndex());
+    if (m_playlist->count() > 0)
         cmdAddTimes2_Click();
     else
         resetPlaylistCaptions();
@@ -53,20 +49,17 @@ void frmVarev::cmdRemove_Click()
 
 void frmVarev::cmdUp_Click()
 {
-    cmdMoveUp_Click(*List3);
-    cmdMoveUp_Click(*List2);
+    List2->SetListIndex(m_playlist->moveUp(List2->ListIndex()));
 }
 
 void frmVarev::cmdDown_Click()
 {
-    cmdMoveDown_Click(*List3);
-    cmdMoveDown_Click(*List2);
+    List2->SetListIndex(m_playlist->moveDown(List2->ListIndex()));
 }
 
 void frmVarev::cmdClear_Click()
 {
-    List2->Clear();
-    List3->Clear();
+    m_playlist->clear();
     resetPlaylistCaptions();
 }
 
@@ -84,10 +77,10 @@ void frmVarev::resetPlaylistCaptions()
 
 void frmVarev::cmdAddTimes2_Click()
 {
-    if (List2->ListCount() == 0)
+    if (m_playlist->count() == 0)
         return;
     // Any change that alters the sums starts a newer pass, which ends this one.
-    startTotalsJob(m_playlistJob, List3->Items(), lblTimeTotal2, tr("Playlist Time: "), lblSize2,
+    startTotalsJob(m_playlistJob, m_playlist->paths(), lblTimeTotal2, tr("Playlist Time: "), lblSize2,
                    tr("Playlist Size: "));
 }
 
@@ -102,7 +95,6 @@ void frmVarev::cmdSave_Click()
 
     CDlg1.InitDir = txtDir->text();
     CDlg1.DialogTitle = tr("Save Playlist As...");
-    CDlg1.CancelError = true;
     CDlg1.FileName = tr("My Play List");
     CDlg1.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_SHAREAWARE;
     CDlg1.Filter = tr("MP3 Playlist (*.m3u)|*.m3u|");
@@ -116,7 +108,7 @@ void frmVarev::cmdSave_Click()
         // Refused while File1 holds the lock, as the platform allows one lock at a time.
         const ScopedUpdateLock lockFolders(Dir1);
         const Hourglass busy;
-        saved = SavePlaylistWithCopy(CDlg1.FileName, CDlg1.FileTitle, txtDir->text(), List3->Items());
+        saved = SavePlaylistWithCopy(CDlg1.FileName, CDlg1.FileTitle, txtDir->text(), PlaylistLines(*m_playlist));
     }
     if (!saved.ok())
         ReportSaveFailure(this, saved);

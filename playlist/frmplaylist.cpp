@@ -1,11 +1,10 @@
 #include "frmplaylist.h"
 
-#include "dialogselection.h"
 #include "helpviewer.h"
 #include "horzit.h"
 #include "imagebutton.h"
 #include "listbox.h"
-#include "listops.h"
+#include "playlistmodel.h"
 #include "localeseparators.h"
 #include "messagebox.h"
 #include "playlistfile.h"
@@ -14,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,8 +63,10 @@ void frmPlaylist::createControls()
     txtPlaylistName = outsideTextBox("txtPlaylistName", this);
     txtPath = outsideTextBox("txtPath", this);
 
+    m_entries = new PlaylistModel(this);
     lstPlay = new ListBox(this);
     lstPlay->setObjectName(QStringLiteral("lstPlay"));
+    lstPlay->setListModel(m_entries);
 
     const auto label = [this](const char* name, Qt::Alignment alignment) {
         auto* caption = new QLabel(this);
@@ -148,9 +150,7 @@ bool frmPlaylist::LoadPlaylist(const QString& listsDir, const QString& playlistP
     // A load starts the dialog afresh.
     CDlg1 = CommonDialog(this);
 
-    lstPlay->Clear();
-    for (const QString& entry : read.entries)
-        lstPlay->AddItem(entry);
+    m_entries->assign(EntriesForLines(read.entries));
     SetPlaylistName(name);
     UpdatePlaylistTotals();
     return true;
@@ -164,12 +164,8 @@ void frmPlaylist::SetPlaylistName(const QString& name)
 
 void frmPlaylist::UpdatePlaylistTotals()
 {
-    std::vector<std::string> paths;
-    paths.reserve(static_cast<std::size_t>(lstPlay->ListCount()));
-    for (const QString& entry : lstPlay->Items())
-        paths.push_back(entry.toStdString());
     // A newer pass replaces this one, so the pass started last leaves its figures in the labels.
-    m_totalsJob = std::make_unique<TotalsJob>(std::move(paths));
+    m_totalsJob = std::make_unique<TotalsJob>(m_entries->paths());
     const DisplaySeparators sep = CurrentSeparators();
     connect(m_totalsJob.get(), &TotalsJob::progressed, this,
             [this, sep](const RunningTotals& totals) { showTotals(totals, sep, false); });
@@ -180,7 +176,7 @@ void frmPlaylist::UpdatePlaylistTotals()
 
 void frmPlaylist::showTotals(const RunningTotals& totals, const DisplaySeparators& sep, bool final)
 {
-    const PlaylistTotalsCaptions captions = MakePlaylistTotalsCaptions(totals, lstPlay->ListCount(), sep);
+    const PlaylistTotalsCaptions captions = MakePlaylistTotalsCaptions(totals, m_entries->count(), sep);
     const bool paint = final || m_pacer.due();
     for (const auto& [label, text] : {std::pair{lblTimeTotal2, captions.time}, std::pair{lblSize2, captions.size},
                                       std::pair{lblTracks, captions.tracks}}) {
@@ -191,21 +187,18 @@ void frmPlaylist::showTotals(const RunningTotals& totals, const DisplaySeparator
 
 void frmPlaylist::cmdUp_Click()
 {
-    cmdMoveUp_Click(*lstPlay);
+    lstPlay->SetListIndex(m_entries->moveUp(lstPlay->ListIndex()));
 }
 
 void frmPlaylist::cmdDown_Click()
 {
-    cmdMoveDown_Click(*lstPlay);
+    lstPlay->SetListIndex(m_entries->moveDown(lstPlay->ListIndex()));
 }
 
 void frmPlaylist::cmdRemove_Click()
 {
-    const int selected = lstPlay->ListIndex();
-    if (selected >= 0) {
-        lstPlay->RemoveItem(selected);
+    if (m_entries->remove(lstPlay->ListIndex()))
         lstPlay->SetListIndex(-1);
-    }
     UpdatePlaylistTotals();
 }
 
@@ -216,21 +209,22 @@ void frmPlaylist::imgAdd_Click()
     CDlg1.Flags = kAddFlags;
     if (!CDlg1.ShowOpen())
         return;
-    for (const QString& path : SelectedPaths(CDlg1.FileName))
-        lstPlay->AddItem(path);
-    ClearBlanks(*lstPlay);
+    std::vector<PlaylistEntry> chosen;
+    for (const QString& path : CDlg1.FileNames)
+        chosen.push_back(EntryForPath(QFile::encodeName(QDir::toNativeSeparators(path)).toStdString()));
+    m_entries->append(std::move(chosen));
+    m_entries->ClearBlanks();
     UpdatePlaylistTotals();
 }
 
 void frmPlaylist::imgSave_Click()
 {
     // Blank entries count as tracks but add nothing to time or size.
-    if (ClearBlanks(*lstPlay) > 0)
-        lblTracks->setText(MakePlaylistTotalsCaptions({}, lstPlay->ListCount(), CurrentSeparators()).tracks);
+    if (m_entries->ClearBlanks() > 0)
+        lblTracks->setText(MakePlaylistTotalsCaptions({}, m_entries->count(), CurrentSeparators()).tracks);
 
     CDlg1.InitDir = txtDir->text();
     CDlg1.DialogTitle = tr("Save Playlist As...");
-    CDlg1.CancelError = true;
     CDlg1.FileName = txtPlaylistName->text();
     CDlg1.Flags = kSaveFlags;
     CDlg1.Filter = tr("MP3 Playlist (*.m3u)|*.m3u|");
@@ -239,7 +233,7 @@ void frmPlaylist::imgSave_Click()
         return;
 
     const PlaylistSaveResult saved =
-        SavePlaylistWithCopy(CDlg1.FileName, CDlg1.FileTitle, txtDir->text(), lstPlay->Items());
+        SavePlaylistWithCopy(CDlg1.FileName, CDlg1.FileTitle, txtDir->text(), PlaylistLines(*m_entries));
     if (!saved.ok())
         ReportSaveFailure(this, saved);
 }

@@ -11,6 +11,7 @@
 
 class ImageButton;
 class ListBox;
+class PlaylistModel;
 class QLabel;
 class QLineEdit;
 
@@ -51,6 +52,8 @@ private:
     QLineEdit* txtDir = nullptr;
     QLineEdit* txtPlaylistName = nullptr;
     QLineEdit* txtPath = nullptr;
+    // The entries being edited; their names are their paths' text.
+    PlaylistModel* m_entries = nullptr;
     ListBox* lstPlay = nullptr;
     QLabel* lblPlaylistName = nullptr;
     QLabel* lblTracks = nullptr;

@@ -3,10 +3,10 @@
 #include <QFile>
 #include <QSaveFile>
 
-bool WritePlaylist(QIODevice& device, const QStringList& entries)
+bool WritePlaylist(QIODevice& device, const QByteArrayList& entries)
 {
-    for (const QString& entry : entries) {
-        QByteArray line = entry.toLocal8Bit();
+    for (const QByteArray& entry : entries) {
+        QByteArray line = entry;
         line.append("\r\n", 2);
         if (device.write(line) != line.size())
             return false;
@@ -14,15 +14,15 @@ bool WritePlaylist(QIODevice& device, const QStringList& entries)
     return true;
 }
 
-QStringList ReadPlaylist(QIODevice& device)
+QByteArrayList ReadPlaylist(QIODevice& device)
 {
     const QByteArray data = device.readAll();
-    QStringList entries;
+    QByteArrayList entries;
     qsizetype pos = 0;
     while (pos < data.size()) {
         const qsizetype cr = data.indexOf('\r', pos);
         const qsizetype end = cr < 0 ? data.size() : cr;
-        entries << QString::fromLocal8Bit(data.constData() + pos, end - pos);
+        entries << data.mid(pos, end - pos);
         pos = cr < 0 ? data.size() : cr + 1;
         if (pos < data.size() && data.at(pos) == '\n')
             ++pos;
@@ -47,7 +47,7 @@ PlaylistReadResult ReadPlaylistFile(const QString& path)
     return result;
 }
 
-PlaylistSaveResult SavePlaylistFile(const QString& path, const QStringList& entries)
+PlaylistSaveResult SavePlaylistFile(const QString& path, const QByteArrayList& entries)
 {
     PlaylistSaveResult result;
     QSaveFile file(path);
@@ -73,7 +73,7 @@ PlaylistSaveResult SavePlaylistFile(const QString& path, const QStringList& entr
 }
 
 PlaylistSaveResult SavePlaylistWithCopy(const QString& chosenPath, const QString& fileTitle,
-                                        const QString& listsDir, const QStringList& entries)
+                                        const QString& listsDir, const QByteArrayList& entries)
 {
     PlaylistSaveResult result = SavePlaylistFile(chosenPath, entries);
     if (!result.ok())

@@ -1,8 +1,9 @@
 #pragma once
 
-// The M3U playlist file: one entry per line, each line ended by CR LF, in the local
-// 8-bit encoding, with no header.
+// The M3U playlist file: one entry per line, each line ended by CR LF, with no header. A
+// line is a path's own bytes, never decoded, so it names its file whatever its encoding.
 
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 
@@ -10,14 +11,14 @@ class QIODevice;
 
 // Writes every entry, the last one included, followed by CR LF. False when the device
 // refused a write.
-bool WritePlaylist(QIODevice& device, const QStringList& entries);
+bool WritePlaylist(QIODevice& device, const QByteArrayList& entries);
 
 // Reads to the end. A line ends at CR, and an LF right after that CR belongs to the line
 // end; any other LF is part of the text. The last line needs no line end.
-QStringList ReadPlaylist(QIODevice& device);
+QByteArrayList ReadPlaylist(QIODevice& device);
 
 struct PlaylistReadResult {
-    QStringList entries;
+    QByteArrayList entries;
     QString error;   // empty when the file was read
     bool ok() const { return error.isEmpty(); }
 };
@@ -33,9 +34,9 @@ struct PlaylistSaveResult {
 
 // Replaces the file at path as a whole: when any step fails, the file that was there
 // before stays as it was.
-PlaylistSaveResult SavePlaylistFile(const QString& path, const QStringList& entries);
+PlaylistSaveResult SavePlaylistFile(const QString& path, const QByteArrayList& entries);
 
 // Writes the chosen file and, unless listsDir + fileTitle is that same text, a copy of it
 // in the lists folder (listsDir ends with a separator). Stops at the first file that fails.
 PlaylistSaveResult SavePlaylistWithCopy(const QString& chosenPath, const QString& fileTitle,
-                                        const QString& listsDir, const QStringList& entries);
+                                        const QString& listsDir, const QByteArrayList& entries);

@@ -72,16 +72,8 @@ bool CommonDialog::show(FileDialogRequest::Kind kind)
     const QStringList chosen = FileDialogs::current().run(request);
     if (chosen.isEmpty())
         return false;
-    if (chosen.size() == 1) {
-        FileName = chosen.first();
-        FileTitle = QFileInfo(FileName).fileName();
-        return true;
-    }
-    // Several files come back as the folder followed by the names, NUL-separated.
-    QStringList parts{QDir::toNativeSeparators(QFileInfo(chosen.first()).absolutePath())};
-    for (const QString& file : chosen)
-        parts << QFileInfo(file).fileName();
-    FileName = parts.join(QChar(u'\0'));
-    FileTitle.clear();
+    FileNames = chosen;
+    FileName = chosen.first();
+    FileTitle = QFileInfo(FileName).fileName();
     return true;
 }

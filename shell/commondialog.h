@@ -45,11 +45,11 @@ public:
     int Flags = 0;
     QString InitDir;
     QString DefaultExt;
-    bool CancelError = false;
-    // Before: the proposed name. After: the chosen full path, or for several files the
-    // folder and the names separated by NUL characters.
+    // Before: the proposed name. After: the chosen full path (the first, when several were chosen).
     QString FileName;
     QString FileTitle;
+    // Every chosen full path, in the dialog's order.
+    QStringList FileNames;
 
     // False when the user cancelled.
     bool ShowSave();

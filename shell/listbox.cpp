@@ -1,10 +1,8 @@
 #include "listbox.h"
 
-#include "dirsearch.h"
-
 #include <QMouseEvent>
+#include <QStringListModel>
 #include <QStyledItemDelegate>
-#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -13,7 +11,7 @@ namespace {
 // Every entry is as wide as the list's entry width, so the list scrolls sideways that far.
 class ExtentDelegate final : public QStyledItemDelegate {
 public:
-    explicit ExtentDelegate(const ListBox* list) : QStyledItemDelegate(const_cast<ListBox*>(list)), m_list(list) {}
+    explicit ExtentDelegate(ListBox* list) : QStyledItemDelegate(list), m_list(list) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
@@ -27,22 +25,145 @@ private:
 
 } // namespace
 
-ListBox::ListBox(QWidget* parent) : QListWidget(parent)
+ListBox::ListBox(QWidget* parent) : QListView(parent), m_texts(new QStringListModel(this))
 {
     setItemDelegate(new ExtentDelegate(this));
     setTextElideMode(Qt::ElideNone);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    connect(this, &QListWidget::currentRowChanged, this, &ListBox::emitClickOnChange);
-    connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::emitClickOnChange);
+    connect(this, &QAbstractItemView::doubleClicked, this, &ListBox::DblClick);
+    setListModel(m_texts);
+}
+
+void ListBox::setListModel(QAbstractItemModel* model, int textRole)
+{
+    if (this->model())
+        this->model()->disconnect(this);
+    m_textRole = textRole;
+    setModel(model);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &ListBox::emitClickOnChange);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListBox::emitClickOnChange);
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { measureRows(first, last); });
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &ListBox::forgetWidest);
+    connect(model, &QAbstractItemModel::modelReset, this, &ListBox::forgetWidest);
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                // A tick changes no width.
+                if (roles != QList<int>{Qt::CheckStateRole})
+                    forgetWidest();
+            });
+    // Rows removed or moved under the selection change the index without a selection signal.
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { m_lastIndex = ListIndex(); });
+    connect(model, &QAbstractItemModel::rowsMoved, this, [this] { m_lastIndex = ListIndex(); });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { m_lastIndex = -1; });
+    m_lastIndex = -1;
+    forgetWidest();
+}
+
+bool ListBox::ownTexts() const
+{
+    return model() == m_texts;
+}
+
+bool ListBox::hasCheckBoxes() const
+{
+    return model()->rowCount() > 0 && (model()->flags(model()->index(0, 0)) & Qt::ItemIsUserCheckable);
+}
+
+int ListBox::ListCount() const
+{
+    return model()->rowCount();
+}
+
+QString ListBox::List(int index) const
+{
+    return model()->index(index, 0).data(m_textRole).toString();
+}
+
+bool ListBox::AddItem(const QString& text, int index)
+{
+    if (!ownTexts() || index < -1 || index > ListCount())
+        return false;
+    const int row = index < 0 ? ListCount() : index;
+    m_texts->insertRows(row, 1);
+    m_texts->setData(m_texts->index(row), text);
+    return true;
+}
+
+bool ListBox::RemoveItem(int index)
+{
+    if (!ownTexts() || index < 0 || index >= ListCount())
+        return false;
+    // Removing the current entry leaves no current entry, rather than moving to a neighbour.
+    const bool wasCurrent = currentIndex().row() == index;
+    {
+        const QSignalBlocker blocker(selectionModel());
+        m_texts->removeRows(index, 1);
+        if (wasCurrent)
+            selectionModel()->clear();
+    }
+    m_lastIndex = ListIndex();
+    return true;
+}
+
+void ListBox::Clear()
+{
+    if (ownTexts())
+        m_texts->setStringList({});
 }
 
 int ListBox::ListIndex() const
 {
-    const QListWidgetItem* entry = currentItem();
-    return entry && entry->isSelected() ? currentRow() : -1;
+    const QModelIndex current = currentIndex();
+    return current.isValid() && selectionModel()->isSelected(current) ? current.row() : -1;
+}
+
+bool ListBox::SetListIndex(int index)
+{
+    if (index < -1 || index >= ListCount())
+        return false;
+    if (index == -1)
+        selectionModel()->clear();
+    else
+        selectionModel()->setCurrentIndex(model()->index(index, 0), QItemSelectionModel::ClearAndSelect);
+    return true;
+}
+
+bool ListBox::Selected(int index) const
+{
+    const QModelIndex entry = model()->index(index, 0);
+    if (!entry.isValid())
+        return false;
+    if (entry.flags() & Qt::ItemIsUserCheckable)
+        return entry.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    return selectionModel()->isSelected(entry);
+}
+
+void ListBox::SetSelected(int index, bool on)
+{
+    const QModelIndex entry = model()->index(index, 0);
+    if (!entry.isValid())
+        return;
+    if (entry.flags() & Qt::ItemIsUserCheckable)
+        model()->setData(entry, on ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+    else if (on)
+        selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);   // one selected entry
+    else
+        selectionModel()->select(entry, QItemSelectionModel::Deselect);
+}
+
+QStringList ListBox::Items() const
+{
+    QStringList texts;
+    const int count = ListCount();
+    texts.reserve(count);
+    for (int i = 0; i < count; ++i)
+        texts << List(i);
+    return texts;
 }
 
 void ListBox::emitClickOnChange()
@@ -56,118 +177,22 @@ void ListBox::emitClickOnChange()
 
 void ListBox::mousePressEvent(QMouseEvent* event)
 {
-    QListWidget::mousePressEvent(event);
+    QListView::mousePressEvent(event);
     // A click on an entry's check box makes it the selected entry too, as a click on its text does.
-    QListWidgetItem* entry = m_checkBoxes ? itemAt(event->position().toPoint()) : nullptr;
-    if (entry && !entry->isSelected())
-        setCurrentItem(entry);
+    const QModelIndex entry = indexAt(event->position().toPoint());
+    if (entry.isValid() && (entry.flags() & Qt::ItemIsUserCheckable) && !selectionModel()->isSelected(entry))
+        selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
 }
 
-QString ListBox::List(int index) const
+void ListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
 {
-    const QListWidgetItem* entry = item(index);
-    return entry ? entry->text() : QString();
-}
-
-bool ListBox::AddItem(const QString& text, int index)
-{
-    if (index < -1 || index > count())
-        return false;
-    auto* entry = new QListWidgetItem(text);
-    if (m_checkBoxes) {
-        entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
-        entry->setCheckState(Qt::Unchecked);
-    }
-    if (m_sorted) {
-        int lo = 0;
-        int hi = count();
-        while (lo < hi) {
-            const int mid = (lo + hi) / 2;
-            if (FileNameLess(text, item(mid)->text()))
-                hi = mid;
-            else
-                lo = mid + 1;
-        }
-        index = lo;
-    }
-    insertItem(index < 0 ? count() : index, entry);
-    if (const int width = textWidth(text); m_widestText >= 0 && width > m_widestText) {
-        m_widestText = width;
-        scheduleDelayedItemsLayout();
-    }
-    return true;
-}
-
-bool ListBox::RemoveItem(int index)
-{
-    if (index < 0 || index >= count())
-        return false;
-    // Removing the current entry leaves no current entry, rather than moving to a neighbour.
-    const bool wasCurrent = currentRow() == index;
-    {
-        const QSignalBlocker blocker(this);
-        delete takeItem(index);
-        if (wasCurrent) {
-            setCurrentRow(-1);
-            clearSelection();
-        }
-    }
-    m_lastIndex = ListIndex();
-    m_widestText = -1;
-    scheduleDelayedItemsLayout();
-    return true;
-}
-
-void ListBox::Clear()
-{
-    {
-        const QSignalBlocker blocker(this);
-        clear();
-    }
-    m_lastIndex = -1;
-    m_widestText = 0;
-    scheduleDelayedItemsLayout();
-}
-
-bool ListBox::SetListIndex(int index)
-{
-    if (index < -1 || index >= count())
-        return false;
-    if (index == -1) {
-        setCurrentRow(-1);
-        clearSelection();
-    } else {
-        setCurrentRow(index);
-    }
-    return true;
-}
-
-bool ListBox::Selected(int index) const
-{
-    const QListWidgetItem* entry = item(index);
-    if (!entry)
-        return false;
-    return m_checkBoxes ? entry->checkState() == Qt::Checked : entry->isSelected();
-}
-
-void ListBox::SetSelected(int index, bool on)
-{
-    QListWidgetItem* entry = item(index);
-    if (!entry)
-        return;
-    if (m_checkBoxes)
-        entry->setCheckState(on ? Qt::Checked : Qt::Unchecked);
-    else
-        entry->setSelected(on);
-}
-
-QStringList ListBox::Items() const
-{
-    QStringList texts;
-    texts.reserve(count());
-    for (int i = 0; i < count(); ++i)
-        texts << item(i)->text();
-    return texts;
+    const int selected = ListIndex();
+    // Removing the selected entry leaves none selected, rather than moving to a neighbour, and
+    // is no click.
+    const QSignalBlocker quiet(selectionModel());
+    QListView::rowsAboutToBeRemoved(parent, first, last);
+    if (selected >= first && selected <= last)
+        selectionModel()->clear();
 }
 
 void ListBox::setHorizontalExtent(int pixels)
@@ -181,12 +206,29 @@ int ListBox::textWidth(const QString& text) const
     return fontMetrics().horizontalAdvance(text);
 }
 
+void ListBox::measureRows(int first, int last)
+{
+    if (m_widestText < 0)
+        return;
+    const QFontMetrics metrics = fontMetrics();
+    for (int row = first; row <= last; ++row)
+        m_widestText = std::max(m_widestText, metrics.horizontalAdvance(model()->index(row, 0).data().toString()));
+    scheduleDelayedItemsLayout();
+}
+
+void ListBox::forgetWidest()
+{
+    m_widestText = -1;
+    scheduleDelayedItemsLayout();
+}
+
 int ListBox::entryWidth() const
 {
     if (m_widestText < 0) {
         m_widestText = 0;
-        for (int i = 0; i < count(); ++i)
-            m_widestText = std::max(m_widestText, textWidth(item(i)->text()));
+        const QFontMetrics metrics = fontMetrics();
+        for (int row = 0, count = ListCount(); row < count; ++row)
+            m_widestText = std::max(m_widestText, metrics.horizontalAdvance(model()->index(row, 0).data().toString()));
     }
     if (m_widestText == 0)
         return m_extent;
@@ -195,7 +237,7 @@ int ListBox::entryWidth() const
     initViewItemOption(&option);
     option.text = QStringLiteral("x");
     option.features |= QStyleOptionViewItem::HasDisplay;
-    if (m_checkBoxes)
+    if (hasCheckBoxes())
         option.features |= QStyleOptionViewItem::HasCheckIndicator;
     const int margins = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width()
                         - textWidth(option.text);
@@ -204,9 +246,7 @@ int ListBox::entryWidth() const
 
 void ListBox::changeEvent(QEvent* event)
 {
-    QListWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        m_widestText = -1;
-        scheduleDelayedItemsLayout();
-    }
+    QListView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        forgetWidest();
 }

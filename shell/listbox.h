@@ -1,23 +1,26 @@
 #pragma once
 
-#include <QListWidget>
+#include <QListView>
 
-// A list control with the classic list-box interface: entries by position, one current
-// entry (-1 for none), optional sorting and check boxes, and a horizontal scroll extent.
-class ListBox : public QListWidget {
+class QStringListModel;
+
+// A list control with the classic list-box interface over a model: entries by position, one
+// selected entry (-1 for none), check boxes where the model has them, and a horizontal
+// scroll extent. By default it shows a list of texts of its own; setListModel makes it one
+// view of a model that other views share.
+class ListBox : public QListView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ListBox)
 public:
     explicit ListBox(QWidget* parent = nullptr);
 
-    void setSorted(bool sorted) { m_sorted = sorted; }
-    bool isSorted() const { return m_sorted; }
-    void setCheckBoxes(bool on) { m_checkBoxes = on; }
+    // Shows model instead of the list's own texts; List() and Items() read textRole.
+    void setListModel(QAbstractItemModel* model, int textRole = Qt::DisplayRole);
 
-    int ListCount() const { return count(); }
+    int ListCount() const;
     QString List(int index) const;
-    // Appends, or inserts at index; a sorted list places the entry in its own order.
-    // Returns false when the index lies outside 0..ListCount().
+    // On the list's own texts only: appends, or inserts at index. False for an index outside
+    // 0..ListCount(), or when the list shows a shared model.
     bool AddItem(const QString& text, int index = -1);
     bool RemoveItem(int index);
     void Clear();
@@ -26,6 +29,7 @@ public:
     int ListIndex() const;
     // Returns false (and changes nothing) for an index outside -1..ListCount()-1.
     bool SetListIndex(int index);
+    // Ticked, in a list with check boxes; else selected.
     bool Selected(int index) const;
     void SetSelected(int index, bool on);
     QStringList Items() const;
@@ -39,20 +43,26 @@ public:
 signals:
     // ListIndex changed, by the user or by the program.
     void Click();
+    // An entry was double-clicked.
+    void DblClick();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last) override;
 
 private:
     void emitClickOnChange();
-
-    int m_lastIndex = -1;
+    bool hasCheckBoxes() const;
+    bool ownTexts() const;
     int textWidth(const QString& text) const;
+    void measureRows(int first, int last);
+    void forgetWidest();
 
+    QStringListModel* m_texts;
+    int m_textRole = Qt::DisplayRole;
+    int m_lastIndex = -1;
     int m_extent = 0;
     // Widest text seen; -1 when an entry went and it must be measured again.
     mutable int m_widestText = 0;
-    bool m_sorted = false;
-    bool m_checkBoxes = false;
 };

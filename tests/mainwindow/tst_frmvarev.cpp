@@ -256,8 +256,11 @@ void tst_frmVarev::editAction()
     QVERIFY(!w.editor());
 
     w.lstPlay->SetListIndex(1);   // Rock
-    QListWidgetItem* rockItem = w.lstPlay->item(1);
-    emit w.lstPlay->itemDoubleClicked(rockItem);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QPoint rockItem = w.lstPlay->visualRect(w.lstPlay->model()->index(1, 0)).center();
+    QTest::mouseClick(w.lstPlay->viewport(), Qt::LeftButton, {}, rockItem);
+    QTest::mouseDClick(w.lstPlay->viewport(), Qt::LeftButton, {}, rockItem);
     QPointer<frmPlaylist> editor = w.editor();
     QVERIFY(editor && editor->isVisible());
     auto* list = editor->findChild<ListBox*>("lstPlay");
@@ -324,7 +327,7 @@ void tst_frmVarev::mouseOnTrackShowsStats()
     QVERIFY(WriteMp3(f.music + "/A.MP3", 5000));
     QVERIFY(WriteMp3(f.music + "/b.mp3", kTrackBytes));
     frmVarev& w = f.load();
-    const QRect second = w.List1->visualItemRect(w.List1->item(1));
+    const QRect second = w.List1->visualRect(w.List1->model()->index(1, 0));
     QTest::mouseClick(w.List1->viewport(), Qt::LeftButton, {}, second.center());
     QCOMPARE(w.List1->ListIndex(), 1);
     QCOMPARE(w.File1->ListIndex(), 1);
@@ -587,7 +590,7 @@ void tst_frmVarev::checkBoxClickShowsStats()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QStyleOptionViewItem option;
     option.initFrom(w.List1);
-    option.rect = w.List1->visualItemRect(w.List1->item(1));
+    option.rect = w.List1->visualRect(w.List1->model()->index(1, 0));
     option.features = QStyleOptionViewItem::HasCheckIndicator;
     const QRect box = w.List1->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, w.List1);
     QTest::mouseClick(w.List1->viewport(), Qt::LeftButton, {}, box.center());
@@ -687,7 +690,7 @@ void tst_frmVarev::longEntriesScrollIntoView()
     w.List1->SetSelected(1, true);
     w.cmdAdd->click();
     w.List2->doItemsLayout();
-    QCOMPARE(w.List2->visualItemRect(w.List2->item(0)).width(), w.List2->horizontalExtent());
+    QCOMPARE(w.List2->visualRect(w.List2->model()->index(0, 0)).width(), w.List2->horizontalExtent());
 }
 
 QTEST_MAIN(tst_frmVarev)

@@ -1,5 +1,5 @@
 #include "playlistfile.h"
-#include "savereport.h"
+#include "savefailure.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -52,22 +52,23 @@ bool writeRaw(const QString& path, const QByteArray& bytes)
 
 void tst_PlaylistFile::writeFormat_data()
 {
-    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QByteArrayList>("entries");
     QTest::addColumn<QByteArray>("bytes");
 
-    QTest::newRow("empty list is 0 bytes") << QStringList{} << QByteArray();
+    QTest::newRow("empty list is 0 bytes") << QByteArrayList{} << QByteArray();
     QTest::newRow("CR LF after every line, the last too")
-        << QStringList{"/music/a.mp3", "C:\\Music\\b c.mp3"}
+        << QByteArrayList{"/music/a.mp3", "C:\\Music\\b c.mp3"}
         << QByteArray("/music/a.mp3\r\nC:\\Music\\b c.mp3\r\n");
     QTest::newRow("text exactly, no quoting")
-        << QStringList{" lead \"q\" #x"} << QByteArray(" lead \"q\" #x\r\n");
-    QTest::newRow("local 8-bit encoding")
-        << QStringList{QStringLiteral("/m/Caf\u00e9.mp3")} << QByteArray("/m/Caf\xc3\xa9.mp3\r\n");
+        << QByteArrayList{" lead \"q\" #x"} << QByteArray(" lead \"q\" #x\r\n");
+    QTest::newRow("bytes as they are")
+        << QByteArrayList{"/m/Caf\xc3\xa9.mp3", "/m/bad\xff\xfename.mp3"}
+        << QByteArray("/m/Caf\xc3\xa9.mp3\r\n/m/bad\xff\xfename.mp3\r\n");
 }
 
 void tst_PlaylistFile::writeFormat()
 {
-    QFETCH(QStringList, entries);
+    QFETCH(QByteArrayList, entries);
     QFETCH(QByteArray, bytes);
     QBuffer buffer;
     QVERIFY(buffer.open(QIODevice::WriteOnly));
@@ -78,29 +79,29 @@ void tst_PlaylistFile::writeFormat()
 void tst_PlaylistFile::readRules_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QByteArrayList>("entries");
 
-    QTest::newRow("empty file") << QByteArray() << QStringList{};
-    QTest::newRow("last line without line end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
-    QTest::newRow("final line end gives no extra entry") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
-    QTest::newRow("blank line in the middle") << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
-    QTest::newRow("only a line end") << QByteArray("\r\n") << QStringList{""};
-    QTest::newRow("LF alone stays in the text") << QByteArray("a\nb\r\nc") << QStringList{"a\nb", "c"};
-    QTest::newRow("LF alone at the end") << QByteArray("a\n") << QStringList{"a\n"};
-    QTest::newRow("LF after LF") << QByteArray("a\r\n\nb") << QStringList{"a", "\nb"};
-    QTest::newRow("CR alone ends a line") << QByteArray("a\rb\r") << QStringList{"a", "b"};
-    QTest::newRow("CR CR LF") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"};
+    QTest::newRow("empty file") << QByteArray() << QByteArrayList{};
+    QTest::newRow("last line without line end") << QByteArray("a\r\nb") << QByteArrayList{"a", "b"};
+    QTest::newRow("final line end gives no extra entry") << QByteArray("a\r\nb\r\n") << QByteArrayList{"a", "b"};
+    QTest::newRow("blank line in the middle") << QByteArray("a\r\n\r\nb\r\n") << QByteArrayList{"a", "", "b"};
+    QTest::newRow("only a line end") << QByteArray("\r\n") << QByteArrayList{""};
+    QTest::newRow("LF alone stays in the text") << QByteArray("a\nb\r\nc") << QByteArrayList{"a\nb", "c"};
+    QTest::newRow("LF alone at the end") << QByteArray("a\n") << QByteArrayList{"a\n"};
+    QTest::newRow("LF after LF") << QByteArray("a\r\n\nb") << QByteArrayList{"a", "\nb"};
+    QTest::newRow("CR alone ends a line") << QByteArray("a\rb\r") << QByteArrayList{"a", "b"};
+    QTest::newRow("CR CR LF") << QByteArray("a\r\r\nb") << QByteArrayList{"a", "", "b"};
     QTest::newRow("hash lines are entries") << QByteArray("#EXTM3U\r\n#x\r\n/m/a.mp3")
-                                            << QStringList{"#EXTM3U", "#x", "/m/a.mp3"};
-    QTest::newRow("spaces kept") << QByteArray("  a  \r\n") << QStringList{"  a  "};
-    QTest::newRow("local 8-bit decoding") << QByteArray("/m/Caf\xc3\xa9.mp3")
-                                          << QStringList{QStringLiteral("/m/Caf\u00e9.mp3")};
+                                            << QByteArrayList{"#EXTM3U", "#x", "/m/a.mp3"};
+    QTest::newRow("spaces kept") << QByteArray("  a  \r\n") << QByteArrayList{"  a  "};
+    QTest::newRow("bytes that are not UTF-8 kept") << QByteArray("/m/Caf\xe9\r\n/m/\xff\xfe.mp3")
+                                                   << QByteArrayList{"/m/Caf\xe9", "/m/\xff\xfe.mp3"};
 }
 
 void tst_PlaylistFile::readRules()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(QStringList, entries);
+    QFETCH(QByteArrayList, entries);
     QBuffer buffer(&bytes);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     QCOMPARE(ReadPlaylist(buffer), entries);
@@ -108,7 +109,7 @@ void tst_PlaylistFile::readRules()
 
 void tst_PlaylistFile::readWhatWasWritten()
 {
-    const QStringList entries{"/m/a.mp3", "/m/b b.mp3", QStringLiteral("/m/\u00fc.mp3")};
+    const QByteArrayList entries{"/m/a.mp3", "/m/b b.mp3", "/m/\xc3\xbc.mp3", "/m/\xfc.mp3"};
     QBuffer buffer;
     QVERIFY(buffer.open(QIODevice::ReadWrite));
     QVERIFY(WritePlaylist(buffer, entries));
@@ -152,9 +153,9 @@ void tst_PlaylistFile::failedSaveKeepsPreviousFile()
     const QString path = dir.filePath("list.m3u");
     const QByteArray previous("/m/old.mp3\r\n");
     QVERIFY(writeRaw(path, previous));
-    QStringList playlist;
+    QByteArrayList playlist;
     for (int i = 0; i < entries; ++i)
-        playlist << QStringLiteral("/music/a rather long folder name/track %1.mp3").arg(i);
+        playlist << "/music/a rather long folder name/track " + QByteArray::number(i) + ".mp3";
 
     rlimit saved{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -238,7 +239,7 @@ void tst_PlaylistFile::saveWithCopy()
 
     const QString listsDir = root.filePath(listsFolder) + QLatin1Char('/');
     const QString chosen = root.filePath(chosenFolder + "/Mix.m3u");
-    const QStringList entries{"/m/a.mp3", "/n/b.mp3"};
+    const QByteArrayList entries{"/m/a.mp3", "/n/b.mp3"};
     const PlaylistSaveResult result = SavePlaylistWithCopy(chosen, "Mix.m3u", listsDir, entries);
 
     QVERIFY2(result.ok(), qPrintable(result.error));

@@ -24,7 +24,7 @@ private slots:
     void searchFilesOrderAndKinds();
     void searchFilesMissingFolder();
     void dialogFilterAndSingleChoice();
-    void dialogMultiSelectJoinsFolderAndNames();
+    void dialogMultiSelectGivesEveryPath();
     void dialogCancel();
     void updateLockHoldsOneWindow();
     void listBoxSortedAndBounds();
@@ -126,7 +126,7 @@ void tst_ShellServices::dialogFilterAndSingleChoice()
     QCOMPARE(CDlg1.FileTitle, QString("Mine.m3u"));
 }
 
-void tst_ShellServices::dialogMultiSelectJoinsFolderAndNames()
+void tst_ShellServices::dialogMultiSelectGivesEveryPath()
 {
     FakeFileDialogs dialogs;
     dialogs.answers << QStringList{"/m/x.mp3", "/m/a.mp3", "/m/c.mp3"};
@@ -134,7 +134,8 @@ void tst_ShellServices::dialogMultiSelectJoinsFolderAndNames()
     CDlg1.Flags = 524800;
     QVERIFY(CDlg1.ShowOpen());
     QVERIFY(dialogs.requests.first().multiSelect);
-    QCOMPARE(CDlg1.FileName.split(QChar(u'\0')), QStringList({"/m", "x.mp3", "a.mp3", "c.mp3"}));
+    QCOMPARE(CDlg1.FileNames, QStringList({"/m/x.mp3", "/m/a.mp3", "/m/c.mp3"}));
+    QCOMPARE(CDlg1.FileName, QString("/m/x.mp3"));
 }
 
 void tst_ShellServices::dialogCancel()
@@ -168,10 +169,10 @@ void tst_ShellServices::updateLockHoldsOneWindow()
 void tst_ShellServices::listBoxSortedAndBounds()
 {
     ListBox list;
-    list.setSorted(true);
-    list.setCheckBoxes(true);
-    for (const char* name : {"c.mp3", "b.mp3", "A.MP3", "B.mp3"})
+    for (const char* name : {"A.MP3", "b.mp3", "c.mp3"})
         QVERIFY(list.AddItem(name));
+    QVERIFY(list.AddItem("B.mp3", 1));
+    QVERIFY(!list.AddItem("x", 5));
     QCOMPARE(list.Items(), QStringList({"A.MP3", "B.mp3", "b.mp3", "c.mp3"}));
     QVERIFY(!list.SetListIndex(4));
     QVERIFY(!list.SetListIndex(-2));

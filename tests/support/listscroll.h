@@ -10,8 +10,8 @@ inline bool WholeEntryScrollsIntoView(ListBox& list, int row)
     list.doItemsLayout();
     QScrollBar* bar = list.horizontalScrollBar();
     bar->setValue(bar->maximum());
-    const QListWidgetItem* entry = list.item(row);
-    const QRect rect = list.visualItemRect(entry);
-    const int text = list.fontMetrics().horizontalAdvance(entry->text());
+    const QModelIndex entry = list.model()->index(row, 0);
+    const QRect rect = list.visualRect(entry);
+    const int text = list.fontMetrics().horizontalAdvance(list.List(row));
     return list.textElideMode() == Qt::ElideNone && rect.width() >= text && rect.right() < list.viewport()->width();
 }

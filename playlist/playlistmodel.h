@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QByteArrayList>
+
+#include <string>
+#include <vector>
+
+// One entry of a playlist: the text a list shows and the file's path as the file system's bytes.
+struct PlaylistEntry {
+    QString name;
+    std::string path;
+};
+
+// The playlist being built or edited. Each entry holds its name and its path together, so
+// the names shown and the paths saved cannot drift apart.
+class PlaylistModel final : public QAbstractListModel {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PlaylistModel)
+public:
+    enum Role { PathTextRole = Qt::UserRole + 1, PathRole };
+
+    explicit PlaylistModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    int count() const { return static_cast<int>(m_entries.size()); }
+    const PlaylistEntry& at(int row) const { return m_entries.at(static_cast<std::size_t>(row)); }
+    std::vector<std::string> paths() const;
+
+    void assign(std::vector<PlaylistEntry> entries);
+    void append(std::vector<PlaylistEntry> entries);
+    // Removes every later entry whose path equals an earlier one's; returns how many went.
+    int ClearDoubles();
+    // Removes entries with no path at all (an entry of spaces stays); returns how many went.
+    int ClearBlanks();
+    bool remove(int row);
+    // Each moves the entry at row one place and returns its new row; -1 when row names no entry.
+    int moveUp(int row);
+    int moveDown(int row);
+    void clear();
+
+private:
+    void removeRows(const std::vector<int>& ascending);
+
+    std::vector<PlaylistEntry> m_entries;
+};
+
+// An entry for a path: its name is the path's text.
+PlaylistEntry EntryForPath(std::string path);
+
+// The lines of a playlist file for the entries' paths, and the entries for a file's lines.
+QByteArrayList PlaylistLines(const PlaylistModel& model);
+std::vector<PlaylistEntry> EntriesForLines(const QByteArrayList& lines);

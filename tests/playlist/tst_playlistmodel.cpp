@@ -1,0 +1,273 @@
+#include "playlistmodel.h"
+
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTest>
+
+using Entries = QStringList;
+
+// The playlist model: every list operation at the first, a middle and the last position,
+// with names and paths kept together.
+class tst_PlaylistModel final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void moves_data();
+    void moves();
+    void removeAt_data();
+    void removeAt();
+    void clearDoubles_data();
+    void clearDoubles();
+    void clearDoublesOnLargeList();
+    void sameNameFromTwoFolders();
+    void clearBlanks_data();
+    void clearBlanks();
+    void bytesAreKept();
+    void randomSequenceMatchesReference();
+};
+
+namespace {
+
+// Entries whose path is "/p/" + the text and whose name is the text.
+void fill(PlaylistModel& model, const Entries& texts)
+{
+    std::vector<PlaylistEntry> entries;
+    for (const QString& text : texts)
+        entries.push_back({text, text.isEmpty() ? std::string() : "/p/" + text.toStdString()});
+    model.assign(std::move(entries));
+}
+
+Entries names(const PlaylistModel& model)
+{
+    Entries all;
+    for (int row = 0; row < model.count(); ++row) {
+        all << model.at(row).name;
+        // Name and path travel together.
+        const std::string expected = model.at(row).name.isEmpty() ? "" : "/p/" + model.at(row).name.toStdString();
+        if (model.at(row).path != expected)
+            all << QStringLiteral("<path of %1 is %2>").arg(model.at(row).name, QString::fromStdString(model.at(row).path));
+    }
+    return all;
+}
+
+} // namespace
+
+void tst_PlaylistModel::moves_data()
+{
+    QTest::addColumn<Entries>("before");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<Entries>("after");
+    QTest::addColumn<int>("rowAfter");
+
+    const Entries abc{"a", "b", "c"};
+    QTest::newRow("up: middle") << abc << 1 << true << Entries{"b", "a", "c"} << 0;
+    QTest::newRow("up: last") << abc << 2 << true << Entries{"a", "c", "b"} << 1;
+    QTest::newRow("up: first stays") << abc << 0 << true << abc << 0;
+    QTest::newRow("up: nothing selected") << abc << -1 << true << abc << -1;
+    QTest::newRow("up: past the end") << abc << 3 << true << abc << -1;
+    QTest::newRow("up: only entry") << Entries{"a"} << 0 << true << Entries{"a"} << 0;
+    QTest::newRow("up: equal neighbour") << Entries{"a", "a", "b"} << 2 << true << Entries{"a", "b", "a"} << 1;
+    QTest::newRow("down: first") << abc << 0 << false << Entries{"b", "a", "c"} << 1;
+    QTest::newRow("down: middle") << abc << 1 << false << Entries{"a", "c", "b"} << 2;
+    QTest::newRow("down: last stays") << abc << 2 << false << abc << 2;
+    QTest::newRow("down: nothing selected") << abc << -1 << false << abc << -1;
+    QTest::newRow("down: only entry") << Entries{"a"} << 0 << false << Entries{"a"} << 0;
+    QTest::newRow("down: blank entry") << Entries{"", "b"} << 0 << false << Entries{"b", ""} << 1;
+}
+
+void tst_PlaylistModel::moves()
+{
+    QFETCH(Entries, before);
+    QFETCH(int, row);
+    QFETCH(bool, up);
+    QFETCH(Entries, after);
+    QFETCH(int, rowAfter);
+    PlaylistModel model;
+    fill(model, before);
+    QCOMPARE(up ? model.moveUp(row) : model.moveDown(row), rowAfter);
+    QCOMPARE(names(model), after);
+}
+
+void tst_PlaylistModel::removeAt_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<Entries>("after");
+    QTest::newRow("first") << 0 << true << Entries{"b", "c"};
+    QTest::newRow("middle") << 1 << true << Entries{"a", "c"};
+    QTest::newRow("last") << 2 << true << Entries{"a", "b"};
+    QTest::newRow("nothing selected") << -1 << false << Entries{"a", "b", "c"};
+    QTest::newRow("past the end") << 3 << false << Entries{"a", "b", "c"};
+}
+
+void tst_PlaylistModel::removeAt()
+{
+    QFETCH(int, row);
+    QFETCH(bool, removed);
+    QFETCH(Entries, after);
+    PlaylistModel model;
+    fill(model, {"a", "b", "c"});
+    QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
+    QCOMPARE(model.remove(row), removed);
+    QCOMPARE(names(model), after);
+    QCOMPARE(removals.size(), removed ? 1 : 0);
+}
+
+void tst_PlaylistModel::clearDoubles_data()
+{
+    QTest::addColumn<Entries>("before");
+    QTest::addColumn<Entries>("after");
+
+    QTest::newRow("later copies go, order kept") << Entries{"a", "b", "a", "c", "b", "a"} << Entries{"a", "b", "c"};
+    QTest::newRow("letter case differs") << Entries{"Song.mp3", "song.mp3", "SONG.MP3"}
+                                         << Entries{"Song.mp3", "song.mp3", "SONG.MP3"};
+    QTest::newRow("trailing space differs") << Entries{"a", "a "} << Entries{"a", "a "};
+    QTest::newRow("adjacent copies at the end") << Entries{"y", "x", "x", "x"} << Entries{"y", "x"};
+    QTest::newRow("empty entries") << Entries{"", "z", ""} << Entries{"", "z"};
+    QTest::newRow("no entries") << Entries{} << Entries{};
+}
+
+void tst_PlaylistModel::clearDoubles()
+{
+    QFETCH(Entries, before);
+    QFETCH(Entries, after);
+    PlaylistModel model;
+    fill(model, before);
+    QCOMPARE(model.ClearDoubles(), int(before.size() - after.size()));
+    QCOMPARE(names(model), after);
+}
+
+void tst_PlaylistModel::clearDoublesOnLargeList()
+{
+    // Every other entry repeats an earlier one: the survivors are the first 100,000 texts.
+    Entries before;
+    Entries expected;
+    for (int i = 0; i < 100000; ++i) {
+        const QString text = QStringLiteral("%1.mp3").arg(i);
+        expected << text;
+        before << text << QStringLiteral("%1.mp3").arg(i / 2);
+    }
+    PlaylistModel model;
+    fill(model, before);
+    QCOMPARE(model.ClearDoubles(), 100000);
+    QCOMPARE(names(model), expected);
+}
+
+void tst_PlaylistModel::sameNameFromTwoFolders()
+{
+    // Same name from two folders stays twice; the same full path again goes.
+    PlaylistModel model;
+    model.append({{"x.mp3", "/a/x.mp3"}, {"x.mp3", "/b/x.mp3"}, {"y.mp3", "/a/y.mp3"}});
+    model.append({{"x.mp3", "/a/x.mp3"}, {"x.mp3", "/b/x.mp3"}, {"z.mp3", "/c/z.mp3"}});
+    model.ClearDoubles();
+    QCOMPARE(model.paths(), (std::vector<std::string>{"/a/x.mp3", "/b/x.mp3", "/a/y.mp3", "/c/z.mp3"}));
+    QCOMPARE(model.data(model.index(1)).toString(), QStringLiteral("x.mp3"));
+    QCOMPARE(model.data(model.index(1), PlaylistModel::PathTextRole).toString(), QStringLiteral("/b/x.mp3"));
+    // Moving the second x.mp3 down takes its own path along.
+    QCOMPARE(model.moveDown(1), 2);
+    QCOMPARE(model.paths(), (std::vector<std::string>{"/a/x.mp3", "/a/y.mp3", "/b/x.mp3", "/c/z.mp3"}));
+    QCOMPARE(model.moveUp(1), 0);
+    QCOMPARE(model.paths(), (std::vector<std::string>{"/a/y.mp3", "/a/x.mp3", "/b/x.mp3", "/c/z.mp3"}));
+    QVERIFY(model.remove(2));
+    QCOMPARE(model.paths(), (std::vector<std::string>{"/a/y.mp3", "/a/x.mp3", "/c/z.mp3"}));
+}
+
+void tst_PlaylistModel::clearBlanks_data()
+{
+    QTest::addColumn<Entries>("before");
+    QTest::addColumn<Entries>("after");
+
+    QTest::newRow("blanks first, middle, last, consecutive")
+        << Entries{"", "a", "", "", "b", ""} << Entries{"a", "b"};
+    QTest::newRow("spaces are not blank") << Entries{" ", "a", "  "} << Entries{" ", "a", "  "};
+    QTest::newRow("only blanks") << Entries{"", "", ""} << Entries{};
+    QTest::newRow("none") << Entries{"a", "b"} << Entries{"a", "b"};
+}
+
+void tst_PlaylistModel::clearBlanks()
+{
+    QFETCH(Entries, before);
+    QFETCH(Entries, after);
+    PlaylistModel model;
+    fill(model, before);
+    QCOMPARE(model.ClearBlanks(), int(before.size() - after.size()));
+    QCOMPARE(names(model), after);
+}
+
+void tst_PlaylistModel::bytesAreKept()
+{
+    const QByteArrayList lines{"/m/bad\xff\xfename.mp3", "", "/m/Caf\xc3\xa9.mp3"};
+    PlaylistModel model;
+    model.assign(EntriesForLines(lines));
+    QCOMPARE(PlaylistLines(model), lines);
+    QCOMPARE(model.data(model.index(0), PlaylistModel::PathRole).toByteArray(), lines.first());
+    // Undecodable bytes only show as replacement characters.
+    QCOMPARE(model.data(model.index(0)).toString(), QStringLiteral("/m/bad\uFFFD\uFFFDname.mp3"));
+    QCOMPARE(model.data(model.index(2)).toString(), QStringLiteral("/m/Caf\u00e9.mp3"));
+}
+
+void tst_PlaylistModel::randomSequenceMatchesReference()
+{
+    // Any sequence of operations leaves the model equal to a plain list of (name, path) pairs.
+    using Pair = std::pair<QString, std::string>;
+    QRandomGenerator random(20261215);
+    for (int round = 0; round < 20; ++round) {
+        PlaylistModel model;
+        std::vector<Pair> reference;
+        for (int step = 0; step < 300; ++step) {
+            const int count = static_cast<int>(reference.size());
+            const int row = count == 0 ? -1 : random.bounded(-1, count + 1);
+            switch (random.bounded(6)) {
+            case 0: {
+                // Equal names from two folders, and repeats of earlier paths.
+                const int n = random.bounded(4);
+                const QString name = QStringLiteral("t%1.mp3").arg(n);
+                const std::string path = (random.bounded(2) ? "/a/" : "/b/") + name.toStdString();
+                model.append({{name, path}});
+                reference.emplace_back(name, path);
+                break;
+            }
+            case 1:
+                model.remove(row);
+                if (row >= 0 && row < count)
+                    reference.erase(reference.begin() + row);
+                break;
+            case 2:
+                model.moveUp(row);
+                if (row > 0 && row < count)
+                    std::swap(reference[std::size_t(row)], reference[std::size_t(row - 1)]);
+                break;
+            case 3:
+                model.moveDown(row);
+                if (row >= 0 && row + 1 < count)
+                    std::swap(reference[std::size_t(row)], reference[std::size_t(row + 1)]);
+                break;
+            case 4: {
+                model.ClearDoubles();
+                std::vector<Pair> kept;
+                for (const Pair& entry : reference) {
+                    if (std::none_of(kept.begin(), kept.end(), [&](const Pair& k) { return k.second == entry.second; }))
+                        kept.push_back(entry);
+                }
+                reference = kept;
+                break;
+            }
+            default:
+                if (random.bounded(10) == 0) {
+                    model.clear();
+                    reference.clear();
+                }
+                break;
+            }
+            QCOMPARE(model.count(), int(reference.size()));
+            for (int i = 0; i < model.count(); ++i) {
+                QCOMPARE(model.at(i).name, reference[std::size_t(i)].first);
+                QCOMPARE(model.at(i).path, reference[std::size_t(i)].second);
+            }
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_PlaylistModel)
+#include "tst_playlistmodel.moc"
