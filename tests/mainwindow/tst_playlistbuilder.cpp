@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 // The playlist being built in the main window, and saving it.
@@ -27,6 +28,7 @@ private slots:
     void saveIntoListsFolderWithOtherCase();
     void saveCancelled();
     void failedSaveKeepsPreviousFile();
+    void namesThatAreNotUtf8KeepTheirBytes();
 
 private:
     static void tickAndAdd(frmVarev& w, const QList<int>& rows);
@@ -334,6 +336,27 @@ void tst_PlaylistBuilder::failedSaveKeepsPreviousFile()
     QVERIFY(f.messages.shown.last().text.contains(blocked + "/x.m3u"));
     QVERIFY(QFileInfo(blocked).isFile());
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void tst_PlaylistBuilder::namesThatAreNotUtf8KeepTheirBytes()
+{
+    MainWindowFixture f;
+    // A name copied from an old 8-bit disk: not valid UTF-8.
+    const QByteArray bad = QFile::encodeName(f.music) + "/bad\xff\xfename.mp3";
+    QVERIFY(WriteMp3AtBytes(bad, kTrackBytes));
+    addTracks(f, {"good.mp3"});
+    frmVarev& w = f.load();
+    QCOMPARE(w.List1->Items(), QStringList({QStringLiteral("bad\uFFFD\uFFFDname.mp3"), "good.mp3"}));
+    QCOMPARE(w.File1->ListCount(), 2);
+    w.cmdAddTimes->click();
+    QTRY_COMPARE(w.lblTimeTotal->text(), QString("Total Time: 0:00:08:18"));
+
+    tickAndAdd(w, {0, 1});
+    QTRY_COMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: 0:00:08:18"));
+    QCOMPARE(w.List2->ListCount(), 2);
+    f.dialogs.answers << QStringList{f.listsDir() + "Old disk.m3u"};
+    w.cmdSave->click();
+    QCOMPARE(ReadAll(f.listsDir() + "Old disk.m3u"), bad + "\r\n" + QFile::encodeName(f.music) + "/good.mp3\r\n");
 }
 
 QTEST_MAIN(tst_PlaylistBuilder)

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -81,6 +82,7 @@ private slots:
     void passInterrupted();
     void focusAloneSelectsNothing();
     void longPathScrollsIntoView();
+    void linesThatAreNotUtf8SurviveASave();
 
 private:
     // Writes a playlist of the given lines to the lists folder and opens the editor on it.
@@ -552,6 +554,28 @@ void tst_frmPlaylist::longPathScrollsIntoView()
     QVERIFY(QTest::qWaitForWindowExposed(m_editor));
     QVERIFY(lstPlay()->fontMetrics().horizontalAdvance(deep) > 2 * lstPlay()->width());
     QVERIFY(WholeEntryScrollsIntoView(*lstPlay(), 1));
+}
+
+void tst_frmPlaylist::linesThatAreNotUtf8SurviveASave()
+{
+    // A track whose name is not UTF-8, and a line in another 8-bit encoding naming no file.
+    const QByteArray bad = QFile::encodeName(m_dir->filePath("Music")) + "/bad\xff\xfename.mp3";
+    {
+        std::FILE* file = std::fopen(bad.constData(), "wb");
+        QVERIFY(file);
+        QCOMPARE(std::fwrite("\xFF\xFB\x90\x64", 1, 4, file), std::size_t(4));
+        QCOMPARE(std::fseek(file, kTrackBytes - 1, SEEK_SET), 0);
+        QCOMPARE(std::fputc(0, file), 0);
+        QCOMPARE(std::fclose(file), 0);
+    }
+    const QByteArray file = bad + "\r\n/m/Caf\xe9.mp3\r\n";
+    QVERIFY(openEditor(file));
+    QCOMPARE(entries(), (QStringList{QFile::decodeName(bad), QStringLiteral("/m/Caf\uFFFD.mp3")}));
+    verifyTotals("0:00:04:09", "3.81 MB", 2);
+
+    m_dialogs->answers << QStringList{m_listsDir + "Mix.m3u"};
+    click("imgSave");
+    QCOMPARE(contents(m_listsDir + "Mix.m3u"), file);
 }
 
 QTEST_MAIN(tst_frmPlaylist)
