@@ -8,6 +8,8 @@
 namespace {
 
 constexpr std::size_t kBatch = 8;
+// Free slots per worker woken when the window has room again.
+constexpr std::size_t kFilesPerWakeUp = 8;
 // A read that takes longer than this waited for the device, and another thread will help.
 constexpr auto kSlowRead = std::chrono::microseconds(500);
 // A blocked next() waits this long for a whole batch, then takes what comes first.
@@ -141,13 +143,23 @@ void ReadAhead::work()
     }
 }
 
-bool ReadAhead::takeLocked(ReadAheadResult& result)
+std::size_t ReadAhead::takeLocked(ReadAheadResult& result)
 {
     std::optional<ReadAheadResult>& slot = m_slots[m_consumed % m_window];
     result = std::move(*slot);
     slot.reset();
     ++m_consumed;
-    return m_sleepingWorkers > 0 && m_consumed + m_window >= m_nextToStart + m_refill;
+    const std::size_t free = m_consumed + m_window - m_nextToStart;
+    if (m_sleepingWorkers == 0 || free < m_refill)
+        return 0;
+    // Each woken worker goes on while there is room, so a few share the free slots.
+    return std::min(m_sleepingWorkers, (free + kFilesPerWakeUp - 1) / kFilesPerWakeUp);
+}
+
+void ReadAhead::wakeWorkers(std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        m_workAvailable.notify_one();
 }
 
 bool ReadAhead::next(ReadAheadResult& result)
@@ -166,10 +178,9 @@ bool ReadAhead::next(ReadAheadResult& result)
         if (m_cancelled)
             return false;
     }
-    const bool wakeWorkers = takeLocked(result);
+    const std::size_t wake = takeLocked(result);
     lock.unlock();
-    if (wakeWorkers)
-        m_workAvailable.notify_all();
+    wakeWorkers(wake);
     return true;
 }
 
@@ -180,10 +191,9 @@ bool ReadAhead::tryNext(ReadAheadResult& result)
         m_wakeUpArmed = m_consumed < m_paths.size();
         return false;
     }
-    const bool wakeWorkers = takeLocked(result);
+    const std::size_t wake = takeLocked(result);
     lock.unlock();
-    if (wakeWorkers)
-        m_workAvailable.notify_all();
+    wakeWorkers(wake);
     return true;
 }
 

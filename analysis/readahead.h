@@ -67,8 +67,9 @@ private:
     void work();
     // Adds a worker while the pool is below its size; under the lock.
     void growLocked();
-    // Returns whether sleeping workers should be woken for the slots now free.
-    bool takeLocked(ReadAheadResult& result);
+    // Returns how many sleeping workers to wake for the slots now free.
+    std::size_t takeLocked(ReadAheadResult& result);
+    void wakeWorkers(std::size_t count);
     bool headReadyLocked() const;
     // Whether the next count results in list order are all ready.
     bool runReadyLocked(std::size_t count) const;
