@@ -8,6 +8,10 @@
 namespace {
 
 constexpr std::size_t kBatch = 8;
+// Free slots per worker woken when the window has room again.
+constexpr std::size_t kFilesPerWakeUp = 8;
+// A read that takes longer than this waited for the device, and another thread will help.
+constexpr auto kSlowRead = std::chrono::microseconds(500);
 // A blocked next() waits this long for a whole batch, then takes what comes first.
 constexpr auto kBatchWait = std::chrono::milliseconds(2);
 
@@ -18,21 +22,29 @@ ReadAhead::ReadAhead(std::vector<std::string> paths, ReadAheadOptions options)
       m_window(std::max<std::size_t>(options.window, 1)),
       m_options(std::move(options)),
       m_slots(std::min(m_window, m_paths.size())),
-      m_refill(std::max<std::size_t>(m_window / 4, 1))
+      m_refill(std::max<std::size_t>(m_window / 2, 1))
 {
     // More threads than the window could never all be busy.
-    const std::size_t threads =
-        std::min({static_cast<std::size_t>(std::max(m_options.threads, 1u)), m_window, m_paths.size()});
-    m_threads.reserve(threads);
-    for (std::size_t i = 0; i < threads; ++i) {
-        try {
-            m_threads.emplace_back(&ReadAhead::work, this);
-        } catch (const std::system_error&) {
-            // Out of threads: go on with those we have, when there are any.
-            if (m_threads.empty())
-                throw;
-            break;
-        }
+    m_maxThreads = std::min({static_cast<std::size_t>(std::max(m_options.threads, 1u)), m_window, m_paths.size()});
+    const std::size_t processors = std::max(std::thread::hardware_concurrency(), 1u);
+    const std::size_t initial = std::min(m_maxThreads, processors);
+    m_threads.reserve(m_maxThreads);
+    const std::lock_guard lock(m_mutex);
+    for (std::size_t i = 0; i < initial; ++i)
+        growLocked();
+    if (m_threads.empty() && !m_paths.empty())
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+}
+
+void ReadAhead::growLocked()
+{
+    if (m_cancelled || m_threads.size() >= m_maxThreads)
+        return;
+    try {
+        m_threads.emplace_back(&ReadAhead::work, this);
+    } catch (const std::system_error&) {
+        // Out of threads: go on with those we have.
+        m_maxThreads = m_threads.size();
     }
 }
 
@@ -101,7 +113,9 @@ void ReadAhead::work()
         ReadAheadResult result;
         result.index = index;
         result.analyser.FileName(m_paths[index]);
+        const auto start = std::chrono::steady_clock::now();
         result.success = result.analyser.refresh();
+        const bool slow = std::chrono::steady_clock::now() - start > kSlowRead;
         result.seconds = result.analyser.seconds();
         result.FileSize = result.analyser.FileSize();
 
@@ -109,6 +123,8 @@ void ReadAhead::work()
         m_slots[index % m_window].emplace(std::move(result));
         if (m_cancelled)
             continue;
+        if (slow)
+            growLocked();
         const bool wakeConsumer = m_consumerWants > 0 && runReadyLocked(m_consumerWants);
         if (wakeConsumer)
             m_consumerWants = 0;
@@ -127,13 +143,23 @@ void ReadAhead::work()
     }
 }
 
-bool ReadAhead::takeLocked(ReadAheadResult& result)
+std::size_t ReadAhead::takeLocked(ReadAheadResult& result)
 {
     std::optional<ReadAheadResult>& slot = m_slots[m_consumed % m_window];
     result = std::move(*slot);
     slot.reset();
     ++m_consumed;
-    return m_sleepingWorkers > 0 && m_consumed + m_window >= m_nextToStart + m_refill;
+    const std::size_t free = m_consumed + m_window - m_nextToStart;
+    if (m_sleepingWorkers == 0 || free < m_refill)
+        return 0;
+    // Each woken worker goes on while there is room, so a few share the free slots.
+    return std::min(m_sleepingWorkers, (free + kFilesPerWakeUp - 1) / kFilesPerWakeUp);
+}
+
+void ReadAhead::wakeWorkers(std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        m_workAvailable.notify_one();
 }
 
 bool ReadAhead::next(ReadAheadResult& result)
@@ -152,10 +178,9 @@ bool ReadAhead::next(ReadAheadResult& result)
         if (m_cancelled)
             return false;
     }
-    const bool wakeWorkers = takeLocked(result);
+    const std::size_t wake = takeLocked(result);
     lock.unlock();
-    if (wakeWorkers)
-        m_workAvailable.notify_all();
+    wakeWorkers(wake);
     return true;
 }
 
@@ -166,10 +191,9 @@ bool ReadAhead::tryNext(ReadAheadResult& result)
         m_wakeUpArmed = m_consumed < m_paths.size();
         return false;
     }
-    const bool wakeWorkers = takeLocked(result);
+    const std::size_t wake = takeLocked(result);
     lock.unlock();
-    if (wakeWorkers)
-        m_workAvailable.notify_all();
+    wakeWorkers(wake);
     return true;
 }
 

@@ -22,7 +22,9 @@ struct ReadAheadResult {
 };
 
 struct ReadAheadOptions {
-    // Reading file heads waits on the disk or the network far more than on the processor.
+    // The most worker threads. Reading file heads waits on the disk or the network far more
+    // than on the processor, so the pool grows to this as soon as reads turn out slow; from
+    // the cache, as many threads as processors do best.
     unsigned threads = 12;
     // How many files may be read (or being read) ahead of the one the consumer takes next.
     std::size_t window = 48;
@@ -63,8 +65,11 @@ public:
 
 private:
     void work();
-    // Returns whether sleeping workers should be woken for the slots now free.
-    bool takeLocked(ReadAheadResult& result);
+    // Adds a worker while the pool is below its size; under the lock.
+    void growLocked();
+    // Returns how many sleeping workers to wake for the slots now free.
+    std::size_t takeLocked(ReadAheadResult& result);
+    void wakeWorkers(std::size_t count);
     bool headReadyLocked() const;
     // Whether the next count results in list order are all ready.
     bool runReadyLocked(std::size_t count) const;
@@ -91,5 +96,6 @@ private:
     // Set when tryNext found nothing ready: the next ready run calls onResultReady.
     bool m_wakeUpArmed = true;
     bool m_cancelled = false;
+    std::size_t m_maxThreads = 1;
     std::vector<std::thread> m_threads;
 };

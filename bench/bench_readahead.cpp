@@ -1,11 +1,12 @@
-// The read-ahead against single-threaded readers of the same files, warm and cold, and the
-// whole duvorode-stats process against the floor loop, all measured in one run.
+// The read-ahead against single-threaded readers of the same files, warm, cold and on a slow
+// volume, and the whole duvorode-stats process against the floor loop, all measured in one run.
 #include "benchsupport.h"
 #include "displayformat.h"
 #include "readahead.h"
 #include "totalspass.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -224,7 +225,8 @@ const char* DropCaches(const std::vector<std::string>& paths)
 }
 
 // Runs the program with its output sent to outPath; returns its exit status or -1.
-int RunProgram(const std::vector<std::string>& arguments, const char* outPath)
+// Starts a program with its standard output (and error, when errPath is given) sent to files.
+pid_t Spawn(const std::vector<std::string>& arguments, const char* outPath, const char* errPath = nullptr)
 {
     std::vector<std::string> argv = arguments;
     std::vector<char*> pointers;
@@ -234,13 +236,75 @@ int RunProgram(const std::vector<std::string>& arguments, const char* outPath)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (errPath != nullptr)
+        posix_spawn_file_actions_addopen(&actions, 2, errPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv.front().c_str(), &actions, nullptr, pointers.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? pid : -1;
+}
+
+int Wait(pid_t pid)
+{
     int status = 0;
-    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
+}
+
+int RunProgram(const std::vector<std::string>& arguments, const char* outPath)
+{
+    return Wait(Spawn(arguments, outPath));
+}
+
+// (iv) A slow volume: slowfs adds 2 ms to every lookup, open and read of a read-only view of
+// the corpus. Reports why it was skipped when FUSE, fusepy or the script is missing.
+void MeasureSlowVolume(const std::filesystem::path& root, const std::vector<std::string>& corpusFiles)
+{
+    constexpr std::size_t kSlowFiles = 300;
+    std::printf("\n(iv) slow volume (slowfs, 2 ms per lookup, open and read), %zu files, after one warm-up pass\n",
+                kSlowFiles);
+    const char* const script = DUVORODE_SLOWFS;
+    if (::access(script, R_OK) != 0 || ::access("/dev/fuse", R_OK) != 0 || ::access("/usr/bin/fusermount3", X_OK) != 0
+        || RunProgram({"/usr/bin/python3", "-c", "import fusepy"}, "/dev/null") != 0) {
+        std::printf("    skipped: needs %s, /dev/fuse, fuse3 and python3-fusepy\n", script);
+        return;
+    }
+    char pattern[] = "/tmp/duvorode-slowfs-XXXXXX";
+    if (::mkdtemp(pattern) == nullptr) {
+        std::printf("    skipped: no mount point\n");
+        return;
+    }
+    const std::string mountPoint = pattern;
+    struct stat before;
+    ::stat(mountPoint.c_str(), &before);
+    const pid_t server = Spawn({"/usr/bin/python3", script, root.string(), mountPoint, "2"}, "/dev/null", "/dev/null");
+    bool mounted = false;
+    for (int i = 0; i < 100 && !mounted; ++i) {
+        ::usleep(50000);
+        struct stat now;
+        mounted = ::stat(mountPoint.c_str(), &now) == 0 && now.st_dev != before.st_dev;
+    }
+    if (mounted) {
+        std::vector<std::string> paths;
+        for (std::size_t i = 0; i < kSlowFiles && i < corpusFiles.size(); ++i)
+            paths.push_back(mountPoint + corpusFiles[i].substr(root.string().size()));
+        Keep(Floor(paths));
+        Timing floor;
+        Timing ahead;
+        Measure(floor, [&] { Keep(Floor(paths)); });
+        Measure(ahead, [&] { Keep(ReadAheadTotals(paths)); });
+        PrintTiming("floor loop, 1 thread:", floor);
+        PrintTiming("read-ahead totals:", ahead);
+        std::printf("    read-ahead / floor loop:         %8.2f\n", ahead.wall / floor.wall);
+    } else {
+        std::printf("    skipped: the file system did not mount\n");
+    }
+    RunProgram({"/usr/bin/fusermount3", "-u", mountPoint}, "/dev/null");
+    if (!mounted)
+        ::kill(server, SIGTERM);
+    Wait(server);
+    ::rmdir(mountPoint.c_str());
 }
 
 std::string LastLines(const std::string& path, int count)
@@ -349,6 +413,8 @@ int main()
     PrintTiming("floor loop, 1 thread:", floorWarm);
     PrintTiming("duvorode-stats:", process);
     std::printf("    duvorode-stats / floor loop:     %8.2f   (aim <= 1.0)\n", process.wall / floorWarm.wall);
+
+    MeasureSlowVolume(root, paths);
 
     std::filesystem::remove_all(root);
     return 0;

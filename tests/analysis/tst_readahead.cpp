@@ -241,11 +241,13 @@ void TestReadAhead::windowBoundsReadsAhead()
     ReadAhead reader(std::vector<std::string>(m_mixed.begin(), m_mixed.begin() + kFiles), options);
     ReadAheadResult result;
     for (std::size_t k = 0; k <= kFiles; ++k) {
-        // With the consumer idle the readers fill the window exactly, and go no further.
-        const std::size_t expected = std::min(kFiles, k + kWindow);
-        QTRY_COMPARE(started.load(), expected);
+        // With the consumer idle the readers stay at least half a window ahead (they refill
+        // it in batches), and never go past it.
+        const std::size_t atLeast = std::min(kFiles, k + (kWindow + 1) / 2);
+        const std::size_t atMost = std::min(kFiles, k + kWindow);
+        QTRY_VERIFY(started.load() >= atLeast);
         QTest::qWait(5);
-        QCOMPARE(started.load(), expected);
+        QVERIFY2(started.load() <= atMost, qPrintable(QString::number(started.load())));
         if (k < kFiles) {
             QVERIFY(reader.next(result));
             QCOMPARE(result.index, k);
