@@ -32,7 +32,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -189,7 +189,7 @@ void frmVarev::placeControls()
     Line2->setGeometry(0, TwipsToPixels(860) + 1, TwipsToPixels(10080), 1);
     // Centred labels keep their centre as their text grows.
     for (QLabel* centred : {Label3, Label2, lblTimeTotal2})
-        centred->setProperty("centreX", centred->geometry().center().x());
+        m_labelCentres.insert(centred, centred->geometry().center().x());
     for (QLabel* label : {Label3, Label2, lblTimeTotal2, lblSize2, lblSize, lblTimeTotal})
         setLabel(label, label->text());
     // The check box grows to show its whole caption in wider fonts.
@@ -223,16 +223,17 @@ void frmVarev::connectControls()
     connect(imgClose, &ImageButton::clicked, this, &frmVarev::imgClose_Click);
     connect(Command1, &ImageButton::clicked, this, &frmVarev::Command1_Click);
 
-    // F1 anywhere in this window, whatever Shift, Ctrl and Alt, opens the help.
-    for (const Qt::KeyboardModifiers mods :
-         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::ControlModifier),
-          Qt::KeyboardModifiers(Qt::AltModifier), Qt::ShiftModifier | Qt::ControlModifier,
-          Qt::ShiftModifier | Qt::AltModifier, Qt::ControlModifier | Qt::AltModifier,
-          Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier}) {
-        auto* help = new QShortcut(QKeyCombination(mods, Qt::Key_F1), this);
-        help->setContext(Qt::WindowShortcut);
-        connect(help, &QShortcut::activated, this, &frmVarev::imgHelp_Click);
+}
+
+void frmVarev::keyPressEvent(QKeyEvent* event)
+{
+    // F1 anywhere in this window, whatever Shift, Ctrl and Alt: no control takes the key, so
+    // it comes here.
+    if (event->key() == Qt::Key_F1) {
+        imgHelp_Click();
+        return;
     }
+    QWidget::keyPressEvent(event);
 }
 
 void frmVarev::setLabel(QLabel* label, const QString& text)
@@ -241,8 +242,8 @@ void frmVarev::setLabel(QLabel* label, const QString& text)
     label->setText(text);
     // Labels size themselves to their text.
     const QSize size = label->sizeHint();
-    const QVariant centre = label->property("centreX");
-    const int left = centre.isValid() ? centre.toInt() - size.width() / 2 : label->x();
+    const auto centre = m_labelCentres.constFind(label);
+    const int left = centre != m_labelCentres.cend() ? *centre - size.width() / 2 : label->x();
     // A fixed size also spares every later text change a layout request to the window.
     label->setFixedSize(size);
     label->move(left, label->y());

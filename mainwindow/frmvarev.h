@@ -5,6 +5,7 @@
 #include "frmplaylist.h"
 #include "totalsjob.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -85,6 +86,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void Drive1_Change();
@@ -128,6 +130,8 @@ private:
     // The current folder's tracks, shown by File1 and, ticked, by List1.
     TrackListModel* m_tracks = nullptr;
     QPointer<frmPlaylist> m_editor;
+    // Labels that keep their centre as their text changes, and that centre.
+    QHash<QLabel*, int> m_labelCentres;
     // Replacing or dropping a job ends its pass: a newer pass, a changed list, closing the window.
     std::unique_ptr<TotalsJob> m_folderJob;
     std::unique_ptr<TotalsJob> m_playlistJob;

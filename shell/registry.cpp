@@ -4,8 +4,6 @@
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
-#else
-#include "sysinfo.h"
 #endif
 
 namespace {
@@ -49,23 +47,10 @@ public:
 
 #else
 
-// No registry here: the tool's location is answered with a system-information program
-// found on the search path, so the button starts a real tool where one is installed.
+// No registry here: every value is missing.
 class RealRegistry final : public Registry {
 public:
-    bool readValue(RegistryRoot root, const QString& keyPath, const QString& valueName,
-                   RegistryValue& value) override
-    {
-        if (root != RegistryRoot::LocalMachine || keyPath != QLatin1String(kSysInfoPathKey)
-            || valueName != QLatin1String(kSysInfoPathValue))
-            return false;
-        const QString program = FindSystemInformationProgram();
-        if (program.isEmpty())
-            return false;
-        value.type = RegistryString;
-        value.data = program.toLocal8Bit() + '\0';
-        return value.data.size() <= kRegistryValueBytes;
-    }
+    bool readValue(RegistryRoot, const QString&, const QString&, RegistryValue&) override { return false; }
 };
 
 #endif

@@ -40,11 +40,17 @@ bool TryStartSysInfo()
         return StartProgram(path);
 
     QString folder;
-    if (!GetKeyValue(RegistryRoot::LocalMachine, QLatin1String(kSysInfoFolderKey),
-                     QLatin1String(kSysInfoFolderValue), folder))
-        return false;
-    const QString program = ProgramInFolder(folder);
-    return !program.isEmpty() && StartProgram(program);
+    if (GetKeyValue(RegistryRoot::LocalMachine, QLatin1String(kSysInfoFolderKey), QLatin1String(kSysInfoFolderValue),
+                    folder)) {
+        const QString program = ProgramInFolder(folder);
+        return !program.isEmpty() && StartProgram(program);
+    }
+#ifdef Q_OS_WIN
+    return false;
+#else
+    // Without a registry, a system-information tool on the search path stands in.
+    return StartProgram(FindSystemInformationProgram());
+#endif
 }
 
 } // namespace

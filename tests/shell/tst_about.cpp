@@ -263,18 +263,22 @@ void TestAbout::toolOnSearchPath()
     const QByteArray savedPath = qgetenv("PATH");
     const auto restorePath = qScopeGuard([&] { qputenv("PATH", savedPath); });
     qputenv("PATH", dir.path().toLocal8Bit());
-    QString text = QStringLiteral("caller");
-    QVERIFY(!GetKeyValue(RegistryRoot::LocalMachine, kPathKey, kPathValue, text));
-    QCOMPARE(text, QString());
+    QCOMPARE(FindSystemInformationProgram(), QString());
 
     // A system report is preferred to a system monitor.
     makeTool(QStringLiteral("xfce4-taskmanager"));
     makeTool(QStringLiteral("hardinfo"));
-    QVERIFY(GetKeyValue(RegistryRoot::LocalMachine, kPathKey, kPathValue, text));
-    QCOMPARE(text, dir.filePath(QStringLiteral("hardinfo")));
-    // Only the tool's own lookup is answered.
-    QVERIFY(!GetKeyValue(RegistryRoot::LocalMachine, kFolderKey, kFolderValue, text));
-    QVERIFY(!GetKeyValue(RegistryRoot::CurrentUser, kPathKey, kPathValue, text));
+    QCOMPARE(FindSystemInformationProgram(), dir.filePath(QStringLiteral("hardinfo")));
+    // There is no registry to answer.
+    QString text = QStringLiteral("caller");
+    QVERIFY(!GetKeyValue(RegistryRoot::LocalMachine, kPathKey, kPathValue, text));
+    QCOMPARE(text, QString());
+    // So the button starts the tool found on the search path.
+    FakeProgramStarter starter;
+    FakeMessageBoxes messages;
+    StartSysInfo(nullptr);
+    QCOMPARE(starter.started, QStringList{dir.filePath(QStringLiteral("hardinfo"))});
+    QVERIFY(messages.shown.isEmpty());
 #endif
 }
 
