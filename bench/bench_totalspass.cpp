@@ -87,12 +87,12 @@ int main(int argc, char* argv[])
         bestBare = std::min(bestBare, clock.nsecsElapsed() / 1e9);
 
         clock.restart();
-        window.cmdAddTimes->click();
+        window.findChild<QPushButton*>("cmdAddTimes")->click();
         bestPass = std::min(bestPass, clock.nsecsElapsed() / 1e9);
     }
     // A separate pass, so the counting timer does not weigh on the timed ones.
     ticker.start();
-    window.cmdAddTimes->click();
+    window.findChild<QPushButton*>("cmdAddTimes")->click();
     ticker.stop();
     const int ticksOfBestPass = ticks;
 

@@ -44,6 +44,34 @@ public:
         return (m_folderJob && m_folderJob->isRunning()) || (m_playlistJob && m_playlistJob->isRunning());
     }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private slots:
+    void Drive1_Change();
+    void Dir1_Change();
+    void List1_Click();
+    void File1_Click();
+    void chkSelect_Click();
+    void cmdAddTimes_Click();
+    void cmdAdd_Click();
+    void cmdRemove_Click();
+    void cmdUp_Click();
+    void cmdDown_Click();
+    void cmdClear_Click();
+    void List2_Click();
+    void cmdAddTimes2_Click();
+    void cmdSave_Click();
+    void lstPlay_Click();
+    void imgPlay_Click();
+    void imgDelete_Click();
+    void imgEdit_Click();
+    void imgHelp_Click();
+    void imgClose_Click();
+    void Command1_Click();
+
+private:
     // Controls, in the order the window declares them; the hidden ones lie outside the client area.
     QLineEdit* txtDir;
     QLineEdit* txtEditPath;
@@ -84,34 +112,6 @@ public:
     QLabel* lblTimeTotal;
     QLabel* Label1;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private slots:
-    void Drive1_Change();
-    void Dir1_Change();
-    void List1_Click();
-    void File1_Click();
-    void chkSelect_Click();
-    void cmdAddTimes_Click();
-    void cmdAdd_Click();
-    void cmdRemove_Click();
-    void cmdUp_Click();
-    void cmdDown_Click();
-    void cmdClear_Click();
-    void List2_Click();
-    void cmdAddTimes2_Click();
-    void cmdSave_Click();
-    void lstPlay_Click();
-    void imgPlay_Click();
-    void imgDelete_Click();
-    void imgEdit_Click();
-    void imgHelp_Click();
-    void imgClose_Click();
-    void Command1_Click();
-
-private:
     void createControls();
     void placeControls();
     void connectControls();

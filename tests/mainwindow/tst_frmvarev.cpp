@@ -62,20 +62,20 @@ void tst_frmVarev::windowAndControls()
     QCOMPARE(w.size(), QSize(674, 426));
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(w.minimumSize(), w.maximumSize());
-    QCOMPARE(w.List1->geometry(), QRect(200, 64, 201, 147));
-    QCOMPARE(w.cmdUp->toolTip(), QString("Move up"));
-    QCOMPARE(w.cmdAdd->toolTip(), QString("Add Selected to Playlist"));
-    QCOMPARE(w.chkSelect->text(), QString("&Select All"));
-    QCOMPARE(w.cmdAddTimes->text(), QString("&Totals"));
+    QCOMPARE(w.findChild<ListBox*>("List1")->geometry(), QRect(200, 64, 201, 147));
+    QCOMPARE(w.findChild<ImageButton*>("cmdUp")->toolTip(), QString("Move up"));
+    QCOMPARE(w.findChild<ImageButton*>("cmdAdd")->toolTip(), QString("Add Selected to Playlist"));
+    QCOMPARE(w.findChild<QCheckBox*>("chkSelect")->text(), QString("&Select All"));
+    QCOMPARE(w.findChild<QPushButton*>("cmdAddTimes")->text(), QString("&Totals"));
     // The hidden controls lie below the client area.
-    for (QWidget* outside : {static_cast<QWidget*>(w.txtDir), static_cast<QWidget*>(w.txtEditPath),
-                             static_cast<QWidget*>(w.List3), static_cast<QWidget*>(w.File1),
-                             static_cast<QWidget*>(w.cmdAddTimes), static_cast<QWidget*>(w.cmdAddTimes2),
-                             static_cast<QWidget*>(w.lblSize2)})
+    for (QWidget* outside : {static_cast<QWidget*>(w.findChild<QLineEdit*>("txtDir")), static_cast<QWidget*>(w.findChild<QLineEdit*>("txtEditPath")),
+                             static_cast<QWidget*>(w.findChild<ListBox*>("List3")), static_cast<QWidget*>(w.findChild<FileListBox*>("File1")),
+                             static_cast<QWidget*>(w.findChild<QPushButton*>("cmdAddTimes")), static_cast<QWidget*>(w.findChild<QPushButton*>("cmdAddTimes2")),
+                             static_cast<QWidget*>(w.findChild<QLabel*>("lblSize2"))})
         QVERIFY2(outside->y() >= w.height(), qPrintable(outside->objectName()));
-    QCOMPARE(w.lblTimeTotal->text(), QString("Total Time: "));
-    QCOMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: "));
-    QVERIFY(w.Text1->Text().isEmpty());
+    QCOMPARE(w.findChild<QLabel*>("lblTimeTotal")->text(), QString("Total Time: "));
+    QCOMPARE(w.findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: "));
+    QVERIFY(w.findChild<TextBox*>("Text1")->Text().isEmpty());
 
     // The pointing hand of cursor 101 over the image buttons, with its hot spot at the fingertip.
     for (ImageButton* button : w.findChildren<ImageButton*>()) {
@@ -85,25 +85,25 @@ void tst_frmVarev::windowAndControls()
         QCOMPARE(button->cursor().pixmap().size(), QSize(32, 32));
     }
     QCOMPARE(w.findChildren<ImageButton*>().size(), 12);
-    QVERIFY(w.List1->cursor().shape() != Qt::BitmapCursor);
+    QVERIFY(w.findChild<ListBox*>("List1")->cursor().shape() != Qt::BitmapCursor);
 }
 
 void tst_frmVarev::loadRoutine()
 {
     MainWindowFixture f;
     frmVarev& w = f.load();
-    QCOMPARE(w.List1->horizontalExtent(), 402);
-    QCOMPARE(w.List2->horizontalExtent(), 402);
-    QCOMPARE(w.txtDir->text(), f.listsDir());
+    QCOMPARE(w.findChild<ListBox*>("List1")->horizontalExtent(), 402);
+    QCOMPARE(w.findChild<ListBox*>("List2")->horizontalExtent(), 402);
+    QCOMPARE(w.findChild<QLineEdit*>("txtDir")->text(), f.listsDir());
     QVERIFY(QFileInfo(f.listsDir()).isDir());
     QVERIFY(f.messages.shown.isEmpty());
-    QCOMPARE(w.lstPlay->ListCount(), 0);
+    QCOMPARE(w.findChild<ListBox*>("lstPlay")->ListCount(), 0);
     QVERIFY(w.isVisible());
 
     // A second start finds the folder and leaves what is in it alone.
     QVERIFY(WriteMp3(f.listsDir() + "keep.m3u", 10));
     w.Form_Load();
-    QCOMPARE(w.lstPlay->Items(), QStringList{"keep"});
+    QCOMPARE(w.findChild<ListBox*>("lstPlay")->Items(), QStringList{"keep"});
     QVERIFY(f.messages.shown.isEmpty());
 }
 
@@ -114,7 +114,7 @@ void tst_frmVarev::listsFolderIsAFile()
     frmVarev& w = f.load();
     QVERIFY(QFileInfo(f.documents + "/Duvorode Lists").isFile());
     QVERIFY(f.messages.shown.isEmpty());
-    QCOMPARE(w.lstPlay->ListCount(), 0);
+    QCOMPARE(w.findChild<ListBox*>("lstPlay")->ListCount(), 0);
 }
 
 void tst_frmVarev::listsFolderCannotBeCreated()
@@ -127,7 +127,7 @@ void tst_frmVarev::listsFolderCannotBeCreated()
     // Over the main window, once that is on screen.
     QCOMPARE(f.messages.shown.first().parent, &w);
     QVERIFY(f.messages.ownerVisible.first());
-    QCOMPARE(w.lstPlay->ListCount(), 0);
+    QCOMPARE(w.findChild<ListBox*>("lstPlay")->ListCount(), 0);
     w.Form_Load();
     QTest::qWait(20);
     QCOMPARE(f.messages.shown.size(), 1);
@@ -148,8 +148,8 @@ void tst_frmVarev::playlistNamesOrder()
         QVERIFY(WriteMp3(lists + name, 1));
     QDir().mkpath(lists + "folder.m3u");
     frmVarev& w = f.load();
-    QCOMPARE(w.lstPlay->Items(), QStringList({"A", "b", "Best.m3u.old", "Rock"}));
-    QCOMPARE(w.lstPlay->ListIndex(), -1);
+    QCOMPARE(w.findChild<ListBox*>("lstPlay")->Items(), QStringList({"A", "b", "Best.m3u.old", "Rock"}));
+    QCOMPARE(w.findChild<ListBox*>("lstPlay")->ListIndex(), -1);
 }
 
 void tst_frmVarev::trackListMatchesFileList()
@@ -161,14 +161,14 @@ void tst_frmVarev::trackListMatchesFileList()
     QDir().mkpath(f.music + "/x.mp3");
     frmVarev& w = f.load();
     const QStringList expected{"A.MP3", "b.mp3", "c.mp3", "ro.mp3"};
-    QCOMPARE(w.List1->Items(), expected);
-    QCOMPARE(w.File1->Items(), expected);
-    QCOMPARE(w.List1->ListIndex(), -1);
-    QCOMPARE(w.File1->ListIndex(), -1);
-    for (int i = 0; i < w.List1->ListCount(); ++i)
-        QVERIFY(!w.List1->Selected(i));
+    QCOMPARE(w.findChild<ListBox*>("List1")->Items(), expected);
+    QCOMPARE(w.findChild<FileListBox*>("File1")->Items(), expected);
+    QCOMPARE(w.findChild<ListBox*>("List1")->ListIndex(), -1);
+    QCOMPARE(w.findChild<FileListBox*>("File1")->ListIndex(), -1);
+    for (int i = 0; i < w.findChild<ListBox*>("List1")->ListCount(); ++i)
+        QVERIFY(!w.findChild<ListBox*>("List1")->Selected(i));
     // No totals at start.
-    QCOMPARE(w.lblTimeTotal->text(), QString("Total Time: "));
+    QCOMPARE(w.findChild<QLabel*>("lblTimeTotal")->text(), QString("Total Time: "));
 }
 
 void tst_frmVarev::clickShowsStats()
@@ -178,14 +178,14 @@ void tst_frmVarev::clickShowsStats()
     QVERIFY(WriteMp3(f.music + "/b.mp3", kTrackBytes));
     QVERIFY(WriteMp3(f.music + "/c.mp3", 100));
     frmVarev& w = f.load();
-    w.List1->SetListIndex(1);
-    QCOMPARE(w.File1->ListIndex(), 1);
-    QVERIFY(w.Text1->Text().startsWith("Results:\r\nb.mp3\r\nFilesize: 3,906 Kb\r\nLength: 249 seconds (00:04:09)\r\n"));
-    w.List1->SetListIndex(2);
-    QCOMPARE(w.Text1->Text(), QString("Data Not Available"));
+    w.findChild<ListBox*>("List1")->SetListIndex(1);
+    QCOMPARE(w.findChild<FileListBox*>("File1")->ListIndex(), 1);
+    QVERIFY(w.findChild<TextBox*>("Text1")->Text().startsWith("Results:\r\nb.mp3\r\nFilesize: 3,906 Kb\r\nLength: 249 seconds (00:04:09)\r\n"));
+    w.findChild<ListBox*>("List1")->SetListIndex(2);
+    QCOMPARE(w.findChild<TextBox*>("Text1")->Text(), QString("Data Not Available"));
     // Nothing current: the box keeps its text.
-    w.List1->SetListIndex(-1);
-    QCOMPARE(w.Text1->Text(), QString("Data Not Available"));
+    w.findChild<ListBox*>("List1")->SetListIndex(-1);
+    QCOMPARE(w.findChild<TextBox*>("Text1")->Text(), QString("Data Not Available"));
 }
 
 void tst_frmVarev::helpKeys_data()
@@ -206,8 +206,8 @@ void tst_frmVarev::helpKeys()
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
     const QString help = QCoreApplication::applicationDirPath() + "/Duvorode.chm";
-    for (QWidget* target : {static_cast<QWidget*>(w.List1), static_cast<QWidget*>(w.Dir1),
-                            static_cast<QWidget*>(w.Text1)}) {
+    for (QWidget* target : {static_cast<QWidget*>(w.findChild<ListBox*>("List1")), static_cast<QWidget*>(w.findChild<FolderList*>("Dir1")),
+                            static_cast<QWidget*>(w.findChild<TextBox*>("Text1"))}) {
         target->setFocus();
         const qsizetype before = f.opener.calls.size();
         QTest::keyClick(target, Qt::Key_F1, Qt::KeyboardModifiers(modifiers));
@@ -215,9 +215,9 @@ void tst_frmVarev::helpKeys()
         QCOMPARE(f.opener.calls.last().target, help);
         QCOMPARE(f.opener.calls.last().owner.data(), &w);
     }
-    QTest::keyClick(w.List1, Qt::Key_F2);
+    QTest::keyClick(w.findChild<ListBox*>("List1"), Qt::Key_F2);
     QCOMPARE(f.opener.calls.size(), 3);
-    QTest::mouseClick(w.imgHelp, Qt::LeftButton);
+    QTest::mouseClick(w.findChild<ImageButton*>("imgHelp"), Qt::LeftButton);
     QCOMPARE(f.opener.calls.size(), 4);
 }
 
@@ -227,12 +227,12 @@ void tst_frmVarev::closingEndsEditor()
     QDir().mkpath(f.listsDir());
     QVERIFY(WriteMp3(f.listsDir() + "Rock.m3u", 0));
     frmVarev& w = f.load();
-    w.lstPlay->SetListIndex(0);
-    QTest::mouseClick(w.imgEdit, Qt::LeftButton);
+    w.findChild<ListBox*>("lstPlay")->SetListIndex(0);
+    QTest::mouseClick(w.findChild<ImageButton*>("imgEdit"), Qt::LeftButton);
     QPointer<frmPlaylist> editor = w.editor();
     QVERIFY(editor);
     QVERIFY(editor->isVisible());
-    QTest::mouseClick(w.imgClose, Qt::LeftButton);
+    QTest::mouseClick(w.findChild<ImageButton*>("imgClose"), Qt::LeftButton);
     QVERIFY(!w.isVisible());
     QTRY_VERIFY(editor.isNull());
     QVERIFY(f.messages.shown.isEmpty());
@@ -252,15 +252,15 @@ void tst_frmVarev::editAction()
     jazz.close();
     frmVarev& w = f.load();
 
-    QTest::mouseClick(w.imgEdit, Qt::LeftButton);   // nothing selected
+    QTest::mouseClick(w.findChild<ImageButton*>("imgEdit"), Qt::LeftButton);   // nothing selected
     QVERIFY(!w.editor());
 
-    w.lstPlay->SetListIndex(1);   // Rock
+    w.findChild<ListBox*>("lstPlay")->SetListIndex(1);   // Rock
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    const QPoint rockItem = w.lstPlay->visualRect(w.lstPlay->model()->index(1, 0)).center();
-    QTest::mouseClick(w.lstPlay->viewport(), Qt::LeftButton, {}, rockItem);
-    QTest::mouseDClick(w.lstPlay->viewport(), Qt::LeftButton, {}, rockItem);
+    const QPoint rockItem = w.findChild<ListBox*>("lstPlay")->visualRect(w.findChild<ListBox*>("lstPlay")->model()->index(1, 0)).center();
+    QTest::mouseClick(w.findChild<ListBox*>("lstPlay")->viewport(), Qt::LeftButton, {}, rockItem);
+    QTest::mouseDClick(w.findChild<ListBox*>("lstPlay")->viewport(), Qt::LeftButton, {}, rockItem);
     QPointer<frmPlaylist> editor = w.editor();
     QVERIFY(editor && editor->isVisible());
     auto* list = editor->findChild<ListBox*>("lstPlay");
@@ -271,8 +271,8 @@ void tst_frmVarev::editAction()
     QCOMPARE(editor->findChild<QLineEdit*>("txtDir")->text(), f.listsDir());
 
     // Edit while the editor is open shows the newly chosen playlist in the same window.
-    w.lstPlay->SetListIndex(0);   // Jazz
-    QTest::mouseClick(w.imgEdit, Qt::LeftButton);
+    w.findChild<ListBox*>("lstPlay")->SetListIndex(0);   // Jazz
+    QTest::mouseClick(w.findChild<ImageButton*>("imgEdit"), Qt::LeftButton);
     QCOMPARE(w.editor(), editor.data());
     QCOMPARE(list->Items(), QStringList{"/music/j.mp3"});
     QCOMPARE(editor->findChild<QLineEdit*>("txtPlaylistName")->text(), QString("Jazz"));
@@ -288,9 +288,9 @@ void tst_frmVarev::editOfMissingPlaylist()
     QDir().mkpath(f.listsDir());
     QVERIFY(WriteMp3(f.listsDir() + "Gone.m3u", 0));
     frmVarev& w = f.load();
-    w.lstPlay->SetListIndex(0);
+    w.findChild<ListBox*>("lstPlay")->SetListIndex(0);
     QVERIFY(QFile::remove(f.listsDir() + "Gone.m3u"));
-    QTest::mouseClick(w.imgEdit, Qt::LeftButton);
+    QTest::mouseClick(w.findChild<ImageButton*>("imgEdit"), Qt::LeftButton);
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown.first().text.contains(f.listsDir() + "Gone.m3u"));
     QVERIFY(!w.editor() || !w.editor()->isVisible());
@@ -300,25 +300,25 @@ void tst_frmVarev::driveChoiceMovesToItsRoot()
 {
     MainWindowFixture f;
     frmVarev& w = f.load();
-    const int root = w.Drive1->findData(QString("/"));
+    const int root = w.findChild<DriveList*>("Drive1")->findData(QString("/"));
     QVERIFY(root >= 0);
     // The process's folder lies on some drive; choose the root one from elsewhere.
-    w.Drive1->addItem("elsewhere", f.music);
-    w.Drive1->setCurrentIndex(w.Drive1->count() - 1);
-    emit w.Drive1->activated(w.Drive1->count() - 1);
-    QCOMPARE(w.Dir1->Path(), f.music);
-    w.Drive1->setCurrentIndex(root);
-    emit w.Drive1->activated(root);
-    QCOMPARE(w.Dir1->Path(), QString("/"));
-    QCOMPARE(w.File1->Path(), QString("/"));
+    w.findChild<DriveList*>("Drive1")->addItem("elsewhere", f.music);
+    w.findChild<DriveList*>("Drive1")->setCurrentIndex(w.findChild<DriveList*>("Drive1")->count() - 1);
+    emit w.findChild<DriveList*>("Drive1")->activated(w.findChild<DriveList*>("Drive1")->count() - 1);
+    QCOMPARE(w.findChild<FolderList*>("Dir1")->Path(), f.music);
+    w.findChild<DriveList*>("Drive1")->setCurrentIndex(root);
+    emit w.findChild<DriveList*>("Drive1")->activated(root);
+    QCOMPARE(w.findChild<FolderList*>("Dir1")->Path(), QString("/"));
+    QCOMPARE(w.findChild<FileListBox*>("File1")->Path(), QString("/"));
 
     // A drive that cannot be read is reported and the browser stays where it was.
-    w.Drive1->addItem("gone", f.root.filePath("no-such-drive"));
-    w.Drive1->setCurrentIndex(w.Drive1->count() - 1);
-    emit w.Drive1->activated(w.Drive1->count() - 1);
+    w.findChild<DriveList*>("Drive1")->addItem("gone", f.root.filePath("no-such-drive"));
+    w.findChild<DriveList*>("Drive1")->setCurrentIndex(w.findChild<DriveList*>("Drive1")->count() - 1);
+    emit w.findChild<DriveList*>("Drive1")->activated(w.findChild<DriveList*>("Drive1")->count() - 1);
     QCOMPARE(f.messages.shown.size(), 1);
-    QCOMPARE(w.Dir1->Path(), QString("/"));
-    QCOMPARE(w.Drive1->Drive(), QString("/"));
+    QCOMPARE(w.findChild<FolderList*>("Dir1")->Path(), QString("/"));
+    QCOMPARE(w.findChild<DriveList*>("Drive1")->Drive(), QString("/"));
 }
 
 void tst_frmVarev::mouseOnTrackShowsStats()
@@ -327,16 +327,16 @@ void tst_frmVarev::mouseOnTrackShowsStats()
     QVERIFY(WriteMp3(f.music + "/A.MP3", 5000));
     QVERIFY(WriteMp3(f.music + "/b.mp3", kTrackBytes));
     frmVarev& w = f.load();
-    const QRect second = w.List1->visualRect(w.List1->model()->index(1, 0));
-    QTest::mouseClick(w.List1->viewport(), Qt::LeftButton, {}, second.center());
-    QCOMPARE(w.List1->ListIndex(), 1);
-    QCOMPARE(w.File1->ListIndex(), 1);
-    QVERIFY(w.Text1->Text().startsWith("Results:\r\nb.mp3\r\n"));
+    const QRect second = w.findChild<ListBox*>("List1")->visualRect(w.findChild<ListBox*>("List1")->model()->index(1, 0));
+    QTest::mouseClick(w.findChild<ListBox*>("List1")->viewport(), Qt::LeftButton, {}, second.center());
+    QCOMPARE(w.findChild<ListBox*>("List1")->ListIndex(), 1);
+    QCOMPARE(w.findChild<FileListBox*>("File1")->ListIndex(), 1);
+    QVERIFY(w.findChild<TextBox*>("Text1")->Text().startsWith("Results:\r\nb.mp3\r\n"));
     // The keyboard moves the current entry too.
-    w.List1->setFocus();
-    QTest::keyClick(w.List1, Qt::Key_Up);
-    QCOMPARE(w.File1->ListIndex(), 0);
-    QCOMPARE(w.Text1->Text(), QString("Data Not Available"));
+    w.findChild<ListBox*>("List1")->setFocus();
+    QTest::keyClick(w.findChild<ListBox*>("List1"), Qt::Key_Up);
+    QCOMPARE(w.findChild<FileListBox*>("File1")->ListIndex(), 0);
+    QCOMPARE(w.findChild<TextBox*>("Text1")->Text(), QString("Data Not Available"));
 }
 
 void tst_frmVarev::folderChangeRunsTotals()
@@ -348,23 +348,23 @@ void tst_frmVarev::folderChangeRunsTotals()
     QVERIFY(WriteMp3(other + "/two.mp3", kTrackBytes));
     QVERIFY(WriteMp3(other + "/bad.mp3", 10));
     frmVarev& w = f.load();
-    w.chkSelect->setChecked(true);
-    QVERIFY(w.Dir1->SetPath(other));
-    QVERIFY(!w.chkSelect->isChecked());
-    QCOMPARE(w.File1->Path(), other + "/");
-    QCOMPARE(w.List1->Items(), QStringList({"bad.mp3", "one.mp3", "two.mp3"}));
-    for (int i = 0; i < w.List1->ListCount(); ++i)
-        QVERIFY(!w.List1->Selected(i));
-    QTRY_COMPARE(w.lblTimeTotal->text(), QString("Total Time: 0:00:08:18"));
-    QCOMPARE(w.lblSize->text(), QString("Total Size: 7.63 MB"));
-    QVERIFY(w.cmdAddTimes->isEnabled());
+    w.findChild<QCheckBox*>("chkSelect")->setChecked(true);
+    QVERIFY(w.findChild<FolderList*>("Dir1")->SetPath(other));
+    QVERIFY(!w.findChild<QCheckBox*>("chkSelect")->isChecked());
+    QCOMPARE(w.findChild<FileListBox*>("File1")->Path(), other + "/");
+    QCOMPARE(w.findChild<ListBox*>("List1")->Items(), QStringList({"bad.mp3", "one.mp3", "two.mp3"}));
+    for (int i = 0; i < w.findChild<ListBox*>("List1")->ListCount(); ++i)
+        QVERIFY(!w.findChild<ListBox*>("List1")->Selected(i));
+    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal")->text(), QString("Total Time: 0:00:08:18"));
+    QCOMPARE(w.findChild<QLabel*>("lblSize")->text(), QString("Total Size: 7.63 MB"));
+    QVERIFY(w.findChild<QPushButton*>("cmdAddTimes")->isEnabled());
 
     // The Totals button's access key runs the pass again.
-    w.lblTimeTotal->setText("stale");
+    w.findChild<QLabel*>("lblTimeTotal")->setText("stale");
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_T, Qt::AltModifier);
-    QTRY_COMPARE(w.lblTimeTotal->text(), QString("Total Time: 0:00:08:18"));
+    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal")->text(), QString("Total Time: 0:00:08:18"));
 }
 
 void tst_frmVarev::folderWithoutTracksResetsCaptions()
@@ -374,59 +374,59 @@ void tst_frmVarev::folderWithoutTracksResetsCaptions()
     const QString empty = f.root.filePath("empty");
     QDir().mkpath(empty);
     frmVarev& w = f.load();
-    w.cmdAddTimes->click();
-    w.List1->SetListIndex(0);
-    const QString stats = w.Text1->Text();
+    w.findChild<QPushButton*>("cmdAddTimes")->click();
+    w.findChild<ListBox*>("List1")->SetListIndex(0);
+    const QString stats = w.findChild<TextBox*>("Text1")->Text();
     QVERIFY(stats.startsWith("Results:"));
     QTRY_VERIFY(!w.totalsRunning());
-    QVERIFY(w.lblTimeTotal->text() != "Total Time: ");
-    QVERIFY(w.Dir1->SetPath(empty));
-    QCOMPARE(w.List1->ListCount(), 0);
-    QCOMPARE(w.lblTimeTotal->text(), QString("Total Time: "));
-    QCOMPARE(w.lblSize->text(), QString("Total Size: "));
-    QCOMPARE(w.Text1->Text(), stats);
+    QVERIFY(w.findChild<QLabel*>("lblTimeTotal")->text() != "Total Time: ");
+    QVERIFY(w.findChild<FolderList*>("Dir1")->SetPath(empty));
+    QCOMPARE(w.findChild<ListBox*>("List1")->ListCount(), 0);
+    QCOMPARE(w.findChild<QLabel*>("lblTimeTotal")->text(), QString("Total Time: "));
+    QCOMPARE(w.findChild<QLabel*>("lblSize")->text(), QString("Total Size: "));
+    QCOMPARE(w.findChild<TextBox*>("Text1")->Text(), stats);
 }
 
 void tst_frmVarev::unreadableFolderIsRefused()
 {
     MainWindowFixture f;
     frmVarev& w = f.load();
-    const QString before = w.Dir1->Path();
-    QVERIFY(!w.Dir1->SetPath(f.root.filePath("gone")));
-    QCOMPARE(w.Dir1->Path(), before);
+    const QString before = w.findChild<FolderList*>("Dir1")->Path();
+    QVERIFY(!w.findChild<FolderList*>("Dir1")->SetPath(f.root.filePath("gone")));
+    QCOMPARE(w.findChild<FolderList*>("Dir1")->Path(), before);
     // Opening a listed folder that has since vanished is reported, and nothing moves.
     QDir().mkpath(f.music + "/sub");
     w.Form_Load();
-    QVERIFY(w.Dir1->SetPath(f.music));
+    QVERIFY(w.findChild<FolderList*>("Dir1")->SetPath(f.music));
     QVERIFY(QDir(f.music + "/sub").removeRecursively());
-    QTreeWidgetItem* sub = w.Dir1->findItems("sub", Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    QTreeWidgetItem* sub = w.findChild<FolderList*>("Dir1")->findItems("sub", Qt::MatchExactly | Qt::MatchRecursive).value(0);
     QVERIFY(sub);
-    emit w.Dir1->itemActivated(sub, 0);
+    emit w.findChild<FolderList*>("Dir1")->itemActivated(sub, 0);
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown.first().text.contains("sub"));
-    QCOMPARE(w.Dir1->Path(), f.music);
+    QCOMPARE(w.findChild<FolderList*>("Dir1")->Path(), f.music);
 }
 
 void tst_frmVarev::selectAll()
 {
     MainWindowFixture f;
     frmVarev& w = f.load();
-    w.chkSelect->setChecked(true);   // empty list: nothing to do, nothing breaks
-    w.chkSelect->setChecked(false);
+    w.findChild<QCheckBox*>("chkSelect")->setChecked(true);   // empty list: nothing to do, nothing breaks
+    w.findChild<QCheckBox*>("chkSelect")->setChecked(false);
     for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
         QVERIFY(WriteMp3(f.music + "/" + name, 5000));
     w.Form_Load();
-    w.List1->SetListIndex(1);
-    QTest::mouseClick(w.chkSelect, Qt::LeftButton);
-    QVERIFY(w.chkSelect->isChecked());
+    w.findChild<ListBox*>("List1")->SetListIndex(1);
+    QTest::mouseClick(w.findChild<QCheckBox*>("chkSelect"), Qt::LeftButton);
+    QVERIFY(w.findChild<QCheckBox*>("chkSelect")->isChecked());
     for (int i = 0; i < 3; ++i)
-        QVERIFY(w.List1->Selected(i));
-    QCOMPARE(w.List1->ListIndex(), -1);
-    w.List1->SetListIndex(2);
-    QTest::mouseClick(w.chkSelect, Qt::LeftButton);
+        QVERIFY(w.findChild<ListBox*>("List1")->Selected(i));
+    QCOMPARE(w.findChild<ListBox*>("List1")->ListIndex(), -1);
+    w.findChild<ListBox*>("List1")->SetListIndex(2);
+    QTest::mouseClick(w.findChild<QCheckBox*>("chkSelect"), Qt::LeftButton);
     for (int i = 0; i < 3; ++i)
-        QVERIFY(!w.List1->Selected(i));
-    QCOMPARE(w.List1->ListIndex(), 2);
+        QVERIFY(!w.findChild<ListBox*>("List1")->Selected(i));
+    QCOMPARE(w.findChild<ListBox*>("List1")->ListIndex(), 2);
     QVERIFY(w.updatesEnabled());
     QVERIFY(!QGuiApplication::overrideCursor());
 }
@@ -443,15 +443,15 @@ void tst_frmVarev::folderChangeDuringPassShowsNewFolder()
 
     bool disabledDuringPass = false;
     QTimer::singleShot(0, &w, [&] {
-        disabledDuringPass = !w.cmdAddTimes->isEnabled();
-        w.Dir1->SetPath(other);
+        disabledDuringPass = !w.findChild<QPushButton*>("cmdAddTimes")->isEnabled();
+        w.findChild<FolderList*>("Dir1")->SetPath(other);
     });
-    w.cmdAddTimes->click();
+    w.findChild<QPushButton*>("cmdAddTimes")->click();
     QTRY_VERIFY(!w.totalsRunning());
     QVERIFY(disabledDuringPass);
-    QCOMPARE(w.lblTimeTotal->text(), QString("Total Time: 0:00:04:09"));
-    QCOMPARE(w.lblSize->text(), QString("Total Size: 3.81 MB"));
-    QVERIFY(w.cmdAddTimes->isEnabled());
+    QCOMPARE(w.findChild<QLabel*>("lblTimeTotal")->text(), QString("Total Time: 0:00:04:09"));
+    QCOMPARE(w.findChild<QLabel*>("lblSize")->text(), QString("Total Size: 3.81 MB"));
+    QVERIFY(w.findChild<QPushButton*>("cmdAddTimes")->isEnabled());
 }
 
 void tst_frmVarev::closeDuringPassEndsIt()
@@ -461,15 +461,15 @@ void tst_frmVarev::closeDuringPassEndsIt()
         QVERIFY(WriteMp3(f.music + QString("/t%1.mp3").arg(i), kTrackBytes));
     frmVarev& w = f.load();
     w.show();
-    w.cmdAddTimes->click();
-    QTRY_VERIFY(w.lblTimeTotal->text() != "Total Time: ");
+    w.findChild<QPushButton*>("cmdAddTimes")->click();
+    QTRY_VERIFY(w.findChild<QLabel*>("lblTimeTotal")->text() != "Total Time: ");
     w.close();
     QVERIFY(!w.isVisible());
     QVERIFY(!w.totalsRunning());
     // Nothing more is counted once the window is closed.
-    const QString stopped = w.lblTimeTotal->text();
+    const QString stopped = w.findChild<QLabel*>("lblTimeTotal")->text();
     QTest::qWait(50);
-    QCOMPARE(w.lblTimeTotal->text(), stopped);
+    QCOMPARE(w.findChild<QLabel*>("lblTimeTotal")->text(), stopped);
     QVERIFY(stopped != "Total Time: 3:27:30");
 }
 
@@ -480,8 +480,8 @@ void tst_frmVarev::refreshRereadsBothLists()
     frmVarev& w = f.load();
     QVERIFY(WriteMp3(f.music + "/a.mp3", 5000));
     w.Form_Load();
-    QCOMPARE(w.List1->Items(), QStringList({"a.mp3", "b.mp3"}));
-    QCOMPARE(w.File1->Items(), w.List1->Items());
+    QCOMPARE(w.findChild<ListBox*>("List1")->Items(), QStringList({"a.mp3", "b.mp3"}));
+    QCOMPARE(w.findChild<FileListBox*>("File1")->Items(), w.findChild<ListBox*>("List1")->Items());
 }
 
 void tst_frmVarev::panelClickPlayDelete()
@@ -494,35 +494,35 @@ void tst_frmVarev::panelClickPlayDelete()
     frmVarev& w = f.load();
 
     // Nothing selected: Play and Delete do nothing.
-    QTest::mouseClick(w.imgPlay, Qt::LeftButton);
-    QTest::mouseClick(w.imgDelete, Qt::LeftButton);
+    QTest::mouseClick(w.findChild<ImageButton*>("imgPlay"), Qt::LeftButton);
+    QTest::mouseClick(w.findChild<ImageButton*>("imgDelete"), Qt::LeftButton);
     QVERIFY(f.opener.calls.isEmpty());
-    QCOMPARE(w.lstPlay->ListCount(), 2);
+    QCOMPARE(w.findChild<ListBox*>("lstPlay")->ListCount(), 2);
 
-    w.lstPlay->SetListIndex(1);
-    QCOMPARE(w.txtEditPath->text(), f.listsDir() + "Rock.m3u");
-    QTest::mouseClick(w.imgPlay, Qt::LeftButton);
-    QTest::mouseClick(w.imgPlay, Qt::LeftButton);
+    w.findChild<ListBox*>("lstPlay")->SetListIndex(1);
+    QCOMPARE(w.findChild<QLineEdit*>("txtEditPath")->text(), f.listsDir() + "Rock.m3u");
+    QTest::mouseClick(w.findChild<ImageButton*>("imgPlay"), Qt::LeftButton);
+    QTest::mouseClick(w.findChild<ImageButton*>("imgPlay"), Qt::LeftButton);
     QCOMPARE(f.opener.calls.size(), 2);
     QCOMPARE(f.opener.calls.at(1).target, f.listsDir() + "Rock.m3u");
     QCOMPARE(f.opener.calls.at(1).owner.data(), &w);
 
     // Delete refreshes the whole window: ticks lost, Select All and the playlist kept.
-    w.List1->SetSelected(0, true);
-    w.cmdAdd->click();
-    w.chkSelect->blockSignals(true);
-    w.chkSelect->setChecked(true);
-    w.chkSelect->blockSignals(false);
-    w.lstPlay->SetListIndex(0);
-    QCOMPARE(w.txtEditPath->text(), f.listsDir() + "Best.m3u.old.m3u");
-    QTest::mouseClick(w.imgDelete, Qt::LeftButton);
+    w.findChild<ListBox*>("List1")->SetSelected(0, true);
+    w.findChild<ImageButton*>("cmdAdd")->click();
+    w.findChild<QCheckBox*>("chkSelect")->blockSignals(true);
+    w.findChild<QCheckBox*>("chkSelect")->setChecked(true);
+    w.findChild<QCheckBox*>("chkSelect")->blockSignals(false);
+    w.findChild<ListBox*>("lstPlay")->SetListIndex(0);
+    QCOMPARE(w.findChild<QLineEdit*>("txtEditPath")->text(), f.listsDir() + "Best.m3u.old.m3u");
+    QTest::mouseClick(w.findChild<ImageButton*>("imgDelete"), Qt::LeftButton);
     QVERIFY(!QFile::exists(f.listsDir() + "Best.m3u.old.m3u"));
     QVERIFY(QFile::exists(f.listsDir() + "Rock.m3u"));
-    QCOMPARE(w.lstPlay->Items(), QStringList{"Rock"});
-    QCOMPARE(w.lstPlay->ListIndex(), -1);
-    QVERIFY(!w.List1->Selected(0));
-    QVERIFY(w.chkSelect->isChecked());
-    QCOMPARE(w.List2->Items(), QStringList{"a.mp3"});
+    QCOMPARE(w.findChild<ListBox*>("lstPlay")->Items(), QStringList{"Rock"});
+    QCOMPARE(w.findChild<ListBox*>("lstPlay")->ListIndex(), -1);
+    QVERIFY(!w.findChild<ListBox*>("List1")->Selected(0));
+    QVERIFY(w.findChild<QCheckBox*>("chkSelect")->isChecked());
+    QCOMPARE(w.findChild<ListBox*>("List2")->Items(), QStringList{"a.mp3"});
     QVERIFY(f.messages.shown.isEmpty());
 }
 
@@ -532,12 +532,12 @@ void tst_frmVarev::deleteOfVanishedFile()
     QDir().mkpath(f.listsDir());
     QVERIFY(WriteMp3(f.listsDir() + "Gone.m3u", 1));
     frmVarev& w = f.load();
-    w.lstPlay->SetListIndex(0);
+    w.findChild<ListBox*>("lstPlay")->SetListIndex(0);
     QVERIFY(QFile::remove(f.listsDir() + "Gone.m3u"));
-    QTest::mouseClick(w.imgDelete, Qt::LeftButton);
+    QTest::mouseClick(w.findChild<ImageButton*>("imgDelete"), Qt::LeftButton);
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown.first().text.contains("Gone.m3u"));
-    QCOMPARE(w.lstPlay->ListCount(), 0);
+    QCOMPARE(w.findChild<ListBox*>("lstPlay")->ListCount(), 0);
 }
 
 void tst_frmVarev::focusAloneSelectsNothing()
@@ -548,32 +548,32 @@ void tst_frmVarev::focusAloneSelectsNothing()
     QVERIFY(WriteMp3(f.music + "/a.mp3", kTrackBytes));
     QVERIFY(WriteMp3(f.music + "/b.mp3", kTrackBytes));
     frmVarev& w = f.load();
-    w.List1->SetSelected(0, true);
-    w.List1->SetSelected(1, true);
-    w.cmdAdd->click();
+    w.findChild<ListBox*>("List1")->SetSelected(0, true);
+    w.findChild<ListBox*>("List1")->SetSelected(1, true);
+    w.findChild<ImageButton*>("cmdAdd")->click();
     QTRY_VERIFY(!w.totalsRunning());
-    w.List1->SetListIndex(-1);
-    w.List2->SetListIndex(-1);
-    w.Text1->SetText(QString());
+    w.findChild<ListBox*>("List1")->SetListIndex(-1);
+    w.findChild<ListBox*>("List2")->SetListIndex(-1);
+    w.findChild<TextBox*>("Text1")->SetText(QString());
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
 
     // Qt gives a focused list a current row; that row is no selection.
-    for (ListBox* list : {w.lstPlay, w.List1, w.List2}) {
+    for (ListBox* list : {w.findChild<ListBox*>("lstPlay"), w.findChild<ListBox*>("List1"), w.findChild<ListBox*>("List2")}) {
         list->setFocus();
         QTRY_VERIFY(list->hasFocus());
         QCOMPARE(list->ListIndex(), -1);
     }
-    QVERIFY(w.Text1->Text().isEmpty());
+    QVERIFY(w.findChild<TextBox*>("Text1")->Text().isEmpty());
 
-    w.List2->setFocus();
-    for (ImageButton* button : {w.cmdRemove, w.cmdDown, w.cmdUp})
+    w.findChild<ListBox*>("List2")->setFocus();
+    for (ImageButton* button : {w.findChild<ImageButton*>("cmdRemove"), w.findChild<ImageButton*>("cmdDown"), w.findChild<ImageButton*>("cmdUp")})
         button->click();
-    QCOMPARE(w.List2->Items(), QStringList({"a.mp3", "b.mp3"}));
-    QCOMPARE(w.List3->Items(), QStringList({f.music + "/a.mp3", f.music + "/b.mp3"}));
+    QCOMPARE(w.findChild<ListBox*>("List2")->Items(), QStringList({"a.mp3", "b.mp3"}));
+    QCOMPARE(w.findChild<ListBox*>("List3")->Items(), QStringList({f.music + "/a.mp3", f.music + "/b.mp3"}));
 
-    w.lstPlay->setFocus();
-    for (ImageButton* button : {w.imgEdit, w.imgPlay, w.imgDelete})
+    w.findChild<ListBox*>("lstPlay")->setFocus();
+    for (ImageButton* button : {w.findChild<ImageButton*>("imgEdit"), w.findChild<ImageButton*>("imgPlay"), w.findChild<ImageButton*>("imgDelete")})
         button->click();
     QVERIFY(!w.editor());
     QVERIFY(f.opener.calls.isEmpty());
@@ -589,15 +589,15 @@ void tst_frmVarev::checkBoxClickShowsStats()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QStyleOptionViewItem option;
-    option.initFrom(w.List1);
-    option.rect = w.List1->visualRect(w.List1->model()->index(1, 0));
+    option.initFrom(w.findChild<ListBox*>("List1"));
+    option.rect = w.findChild<ListBox*>("List1")->visualRect(w.findChild<ListBox*>("List1")->model()->index(1, 0));
     option.features = QStyleOptionViewItem::HasCheckIndicator;
-    const QRect box = w.List1->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, w.List1);
-    QTest::mouseClick(w.List1->viewport(), Qt::LeftButton, {}, box.center());
-    QVERIFY(w.List1->Selected(1));
-    QCOMPARE(w.List1->ListIndex(), 1);
-    QCOMPARE(w.File1->ListIndex(), 1);
-    QVERIFY(w.Text1->Text().startsWith("Results:\r\nb.mp3\r\n"));
+    const QRect box = w.findChild<ListBox*>("List1")->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, w.findChild<ListBox*>("List1"));
+    QTest::mouseClick(w.findChild<ListBox*>("List1")->viewport(), Qt::LeftButton, {}, box.center());
+    QVERIFY(w.findChild<ListBox*>("List1")->Selected(1));
+    QCOMPARE(w.findChild<ListBox*>("List1")->ListIndex(), 1);
+    QCOMPARE(w.findChild<FileListBox*>("File1")->ListIndex(), 1);
+    QVERIFY(w.findChild<TextBox*>("Text1")->Text().startsWith("Results:\r\nb.mp3\r\n"));
 }
 
 void tst_frmVarev::editAgainDuringLoadShowsLastChoice()
@@ -616,17 +616,17 @@ void tst_frmVarev::editAgainDuringLoadShowsLastChoice()
     bshort.write("/music/x.mp3\r\n/music/y.mp3\r\n");
     bshort.close();
     frmVarev& w = f.load();
-    QCOMPARE(w.lstPlay->Items(), QStringList({"Along", "Bshort"}));
+    QCOMPARE(w.findChild<ListBox*>("lstPlay")->Items(), QStringList({"Along", "Bshort"}));
 
-    w.lstPlay->SetListIndex(0);
-    w.imgEdit->click();
+    w.findChild<ListBox*>("lstPlay")->SetListIndex(0);
+    w.findChild<ImageButton*>("imgEdit")->click();
     QPointer<frmPlaylist> editor = w.editor();
     QVERIFY(editor);
     QVERIFY(editor->totalsRunning());
     // Impatient clicks while the long playlist is still being counted.
     QCoreApplication::processEvents();
-    w.lstPlay->SetListIndex(1);
-    w.imgEdit->click();
+    w.findChild<ListBox*>("lstPlay")->SetListIndex(1);
+    w.findChild<ImageButton*>("imgEdit")->click();
     QTRY_VERIFY(!editor->totalsRunning());
 
     QCOMPARE(editor->findChild<ListBox*>("lstPlay")->Items(), QStringList({"/music/x.mp3", "/music/y.mp3"}));
@@ -654,8 +654,8 @@ void tst_frmVarev::closeDuringEditorLoadEndsEverything()
         big.write(QFile::encodeName(f.music + "/a.mp3") + "\r\n");
     big.close();
     frmVarev& w = f.load();
-    w.lstPlay->SetListIndex(0);
-    w.imgEdit->click();
+    w.findChild<ListBox*>("lstPlay")->SetListIndex(0);
+    w.findChild<ImageButton*>("imgEdit")->click();
     QPointer<frmPlaylist> editor = w.editor();
     QVERIFY(editor && editor->totalsRunning());
     w.close();
@@ -677,20 +677,20 @@ void tst_frmVarev::longEntriesScrollIntoView()
     frmVarev& w = f.load();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.List1->SetSelected(0, true);
-    w.cmdAdd->click();
-    for (ListBox* list : {w.List1, w.List2, w.lstPlay}) {
+    w.findChild<ListBox*>("List1")->SetSelected(0, true);
+    w.findChild<ImageButton*>("cmdAdd")->click();
+    for (ListBox* list : {w.findChild<ListBox*>("List1"), w.findChild<ListBox*>("List2"), w.findChild<ListBox*>("lstPlay")}) {
         const QString widest = list->List(0);
         QVERIFY2(list->fontMetrics().horizontalAdvance(widest) > 2 * list->width(), qPrintable(list->objectName()));
         QVERIFY2(WholeEntryScrollsIntoView(*list, 0), qPrintable(list->objectName()));
     }
     // The range shrinks back to the extent when the long entry goes.
-    w.cmdClear->click();
-    w.List1->SetSelected(0, false);
-    w.List1->SetSelected(1, true);
-    w.cmdAdd->click();
-    w.List2->doItemsLayout();
-    QCOMPARE(w.List2->visualRect(w.List2->model()->index(0, 0)).width(), w.List2->horizontalExtent());
+    w.findChild<ImageButton*>("cmdClear")->click();
+    w.findChild<ListBox*>("List1")->SetSelected(0, false);
+    w.findChild<ListBox*>("List1")->SetSelected(1, true);
+    w.findChild<ImageButton*>("cmdAdd")->click();
+    w.findChild<ListBox*>("List2")->doItemsLayout();
+    QCOMPARE(w.findChild<ListBox*>("List2")->visualRect(w.findChild<ListBox*>("List2")->model()->index(0, 0)).width(), w.findChild<ListBox*>("List2")->horizontalExtent());
 }
 
 QTEST_MAIN(tst_frmVarev)

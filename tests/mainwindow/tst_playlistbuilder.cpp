@@ -37,8 +37,8 @@ private:
 void tst_PlaylistBuilder::tickAndAdd(frmVarev& w, const QList<int>& rows)
 {
     for (int row : rows)
-        w.List1->SetSelected(row, true);
-    w.cmdAdd->click();
+        w.findChild<ListBox*>("List1")->SetSelected(row, true);
+    w.findChild<ImageButton*>("cmdAdd")->click();
 }
 
 static void addTracks(MainWindowFixture& f, const QStringList& names, qint64 size = kTrackBytes)
@@ -52,20 +52,20 @@ void tst_PlaylistBuilder::addTicked()
     MainWindowFixture f;
     addTracks(f, {"c.mp3", "a.mp3", "b.mp3"});
     frmVarev& w = f.load();
-    w.List1->SetListIndex(1);
+    w.findChild<ListBox*>("List1")->SetListIndex(1);
     tickAndAdd(w, {2, 0});
-    QCOMPARE(w.List2->Items(), QStringList({"a.mp3", "c.mp3"}));
-    QCOMPARE(w.List3->Items(), QStringList({f.music + "/a.mp3", f.music + "/c.mp3"}));
-    QVERIFY(w.List1->Selected(0));
-    QCOMPARE(w.File1->ListIndex(), 1);
-    QTRY_COMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: 0:00:08:18"));
-    QTRY_COMPARE(w.lblSize2->text(), QString("Playlist Size: 7.63 MB"));
+    QCOMPARE(w.findChild<ListBox*>("List2")->Items(), QStringList({"a.mp3", "c.mp3"}));
+    QCOMPARE(w.findChild<ListBox*>("List3")->Items(), QStringList({f.music + "/a.mp3", f.music + "/c.mp3"}));
+    QVERIFY(w.findChild<ListBox*>("List1")->Selected(0));
+    QCOMPARE(w.findChild<FileListBox*>("File1")->ListIndex(), 1);
+    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: 0:00:08:18"));
+    QTRY_COMPARE(w.findChild<QLabel*>("lblSize2")->text(), QString("Playlist Size: 7.63 MB"));
 
     // Later additions go after the entries already there, in the track list's order.
-    w.List1->SetSelected(0, false);
-    w.List1->SetSelected(2, false);
+    w.findChild<ListBox*>("List1")->SetSelected(0, false);
+    w.findChild<ListBox*>("List1")->SetSelected(2, false);
     tickAndAdd(w, {1});
-    QCOMPARE(w.List2->Items(), QStringList({"a.mp3", "c.mp3", "b.mp3"}));
+    QCOMPARE(w.findChild<ListBox*>("List2")->Items(), QStringList({"a.mp3", "c.mp3", "b.mp3"}));
 }
 
 void tst_PlaylistBuilder::addSamePathTwiceKeepsOne()
@@ -74,10 +74,10 @@ void tst_PlaylistBuilder::addSamePathTwiceKeepsOne()
     addTracks(f, {"a.mp3", "b.mp3"});
     frmVarev& w = f.load();
     tickAndAdd(w, {0, 1});
-    w.cmdAdd->click();
-    QCOMPARE(w.List2->Items(), QStringList({"a.mp3", "b.mp3"}));
-    QCOMPARE(w.List3->ListCount(), 2);
-    QTRY_COMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: 0:00:08:18"));
+    w.findChild<ImageButton*>("cmdAdd")->click();
+    QCOMPARE(w.findChild<ListBox*>("List2")->Items(), QStringList({"a.mp3", "b.mp3"}));
+    QCOMPARE(w.findChild<ListBox*>("List3")->ListCount(), 2);
+    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: 0:00:08:18"));
 }
 
 void tst_PlaylistBuilder::sameNameFromTwoFoldersStaysAligned()
@@ -90,14 +90,14 @@ void tst_PlaylistBuilder::sameNameFromTwoFoldersStaysAligned()
     QVERIFY(WriteMp3(other + "/z.mp3", kTrackBytes));
     frmVarev& w = f.load();
     tickAndAdd(w, {0});
-    QVERIFY(w.Dir1->SetPath(other));
+    QVERIFY(w.findChild<FolderList*>("Dir1")->SetPath(other));
     tickAndAdd(w, {0, 1});
-    QCOMPARE(w.List2->Items(), QStringList({"song.mp3", "song.mp3", "z.mp3"}));
-    QCOMPARE(w.List3->Items(), QStringList({f.music + "/song.mp3", other + "/song.mp3", other + "/z.mp3"}));
+    QCOMPARE(w.findChild<ListBox*>("List2")->Items(), QStringList({"song.mp3", "song.mp3", "z.mp3"}));
+    QCOMPARE(w.findChild<ListBox*>("List3")->Items(), QStringList({f.music + "/song.mp3", other + "/song.mp3", other + "/z.mp3"}));
 
     // A drive root gives a single separator.
-    QVERIFY(w.Dir1->SetPath("/"));
-    QCOMPARE(w.File1->Path(), QString("/"));
+    QVERIFY(w.findChild<FolderList*>("Dir1")->SetPath("/"));
+    QCOMPARE(w.findChild<FileListBox*>("File1")->Path(), QString("/"));
 }
 
 void tst_PlaylistBuilder::addNothingTicked()
@@ -105,18 +105,18 @@ void tst_PlaylistBuilder::addNothingTicked()
     MainWindowFixture f;
     addTracks(f, {"a.mp3"});
     frmVarev& w = f.load();
-    w.lblTimeTotal2->setText("stale");
-    w.cmdAdd->click();
-    QCOMPARE(w.List2->ListCount(), 0);
-    QTRY_COMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: "));
-    QTRY_COMPARE(w.lblSize2->text(), QString("Playlist Size: "));
+    w.findChild<QLabel*>("lblTimeTotal2")->setText("stale");
+    w.findChild<ImageButton*>("cmdAdd")->click();
+    QCOMPARE(w.findChild<ListBox*>("List2")->ListCount(), 0);
+    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: "));
+    QTRY_COMPARE(w.findChild<QLabel*>("lblSize2")->text(), QString("Playlist Size: "));
 
     tickAndAdd(w, {0});
-    w.List1->SetSelected(0, false);
-    w.lblTimeTotal2->setText("stale");
-    w.cmdAdd->click();
-    QCOMPARE(w.List2->ListCount(), 1);
-    QTRY_COMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: 0:00:04:09"));
+    w.findChild<ListBox*>("List1")->SetSelected(0, false);
+    w.findChild<QLabel*>("lblTimeTotal2")->setText("stale");
+    w.findChild<ImageButton*>("cmdAdd")->click();
+    QCOMPARE(w.findChild<ListBox*>("List2")->ListCount(), 1);
+    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: 0:00:04:09"));
 }
 
 void tst_PlaylistBuilder::namesDifferingInCaseAreTwoEntries()
@@ -125,8 +125,8 @@ void tst_PlaylistBuilder::namesDifferingInCaseAreTwoEntries()
     addTracks(f, {"Song.mp3", "song.mp3"});
     frmVarev& w = f.load();
     tickAndAdd(w, {0, 1});
-    QCOMPARE(w.List2->Items(), QStringList({"Song.mp3", "song.mp3"}));
-    QCOMPARE(w.List3->ListCount(), 2);
+    QCOMPARE(w.findChild<ListBox*>("List2")->Items(), QStringList({"Song.mp3", "song.mp3"}));
+    QCOMPARE(w.findChild<ListBox*>("List3")->ListCount(), 2);
 }
 
 void tst_PlaylistBuilder::moves()
@@ -135,30 +135,30 @@ void tst_PlaylistBuilder::moves()
     addTracks(f, {"a.mp3", "b.mp3", "c.mp3"}, 10);
     frmVarev& w = f.load();
     tickAndAdd(w, {0, 1, 2});
-    auto order = [&] { return w.List2->Items().join(',') + "|" + QString::number(w.List2->ListIndex()); };
+    auto order = [&] { return w.findChild<ListBox*>("List2")->Items().join(',') + "|" + QString::number(w.findChild<ListBox*>("List2")->ListIndex()); };
     auto aligned = [&] {
-        for (int i = 0; i < w.List2->ListCount(); ++i) {
-            if (!w.List3->List(i).endsWith("/" + w.List2->List(i)))
+        for (int i = 0; i < w.findChild<ListBox*>("List2")->ListCount(); ++i) {
+            if (!w.findChild<ListBox*>("List3")->List(i).endsWith("/" + w.findChild<ListBox*>("List2")->List(i)))
                 return false;
         }
-        return w.List3->ListIndex() == w.List2->ListIndex();
+        return w.findChild<ListBox*>("List3")->ListIndex() == w.findChild<ListBox*>("List2")->ListIndex();
     };
 
-    w.cmdUp->click();   // nothing selected
-    w.cmdDown->click();
+    w.findChild<ImageButton*>("cmdUp")->click();   // nothing selected
+    w.findChild<ImageButton*>("cmdDown")->click();
     QCOMPARE(order(), QString("a.mp3,b.mp3,c.mp3|-1"));
-    w.List2->SetListIndex(0);
-    w.cmdUp->click();
+    w.findChild<ListBox*>("List2")->SetListIndex(0);
+    w.findChild<ImageButton*>("cmdUp")->click();
     QCOMPARE(order(), QString("a.mp3,b.mp3,c.mp3|0"));
-    w.List2->SetListIndex(1);
-    w.cmdUp->click();
+    w.findChild<ListBox*>("List2")->SetListIndex(1);
+    w.findChild<ImageButton*>("cmdUp")->click();
     QCOMPARE(order(), QString("b.mp3,a.mp3,c.mp3|0"));
     QVERIFY(aligned());
-    w.List2->SetListIndex(1);
-    w.cmdDown->click();
+    w.findChild<ListBox*>("List2")->SetListIndex(1);
+    w.findChild<ImageButton*>("cmdDown")->click();
     QCOMPARE(order(), QString("b.mp3,c.mp3,a.mp3|2"));
     QVERIFY(aligned());
-    w.cmdDown->click();
+    w.findChild<ImageButton*>("cmdDown")->click();
     QCOMPARE(order(), QString("b.mp3,c.mp3,a.mp3|2"));
     QVERIFY(aligned());
 }
@@ -170,30 +170,30 @@ void tst_PlaylistBuilder::removeAndClear()
     frmVarev& w = f.load();
     tickAndAdd(w, {0, 1});
 
-    w.lblTimeTotal2->setText("stale");
-    w.cmdRemove->click();   // nothing selected: the totals still run
-    QCOMPARE(w.List2->ListCount(), 2);
-    QTRY_COMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: 0:00:08:18"));
+    w.findChild<QLabel*>("lblTimeTotal2")->setText("stale");
+    w.findChild<ImageButton*>("cmdRemove")->click();   // nothing selected: the totals still run
+    QCOMPARE(w.findChild<ListBox*>("List2")->ListCount(), 2);
+    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: 0:00:08:18"));
 
-    w.List2->SetListIndex(0);
-    w.cmdRemove->click();
-    QCOMPARE(w.List2->Items(), QStringList{"b.mp3"});
-    QCOMPARE(w.List3->Items(), QStringList{f.music + "/b.mp3"});
-    QCOMPARE(w.List2->ListIndex(), -1);
-    QCOMPARE(w.List3->ListIndex(), -1);
-    QTRY_COMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: 0:00:04:09"));
+    w.findChild<ListBox*>("List2")->SetListIndex(0);
+    w.findChild<ImageButton*>("cmdRemove")->click();
+    QCOMPARE(w.findChild<ListBox*>("List2")->Items(), QStringList{"b.mp3"});
+    QCOMPARE(w.findChild<ListBox*>("List3")->Items(), QStringList{f.music + "/b.mp3"});
+    QCOMPARE(w.findChild<ListBox*>("List2")->ListIndex(), -1);
+    QCOMPARE(w.findChild<ListBox*>("List3")->ListIndex(), -1);
+    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: 0:00:04:09"));
 
-    w.List2->SetListIndex(0);
-    w.cmdRemove->click();
-    QCOMPARE(w.List2->ListCount(), 0);
-    QTRY_COMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: "));
-    QTRY_COMPARE(w.lblSize2->text(), QString("Playlist Size: "));
+    w.findChild<ListBox*>("List2")->SetListIndex(0);
+    w.findChild<ImageButton*>("cmdRemove")->click();
+    QCOMPARE(w.findChild<ListBox*>("List2")->ListCount(), 0);
+    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: "));
+    QTRY_COMPARE(w.findChild<QLabel*>("lblSize2")->text(), QString("Playlist Size: "));
 
     tickAndAdd(w, {0});
-    w.cmdClear->click();
-    QCOMPARE(w.List2->ListCount(), 0);
-    QCOMPARE(w.List3->ListCount(), 0);
-    QTRY_COMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: "));
+    w.findChild<ImageButton*>("cmdClear")->click();
+    QCOMPARE(w.findChild<ListBox*>("List2")->ListCount(), 0);
+    QCOMPARE(w.findChild<ListBox*>("List3")->ListCount(), 0);
+    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: "));
 }
 
 void tst_PlaylistBuilder::removeDuringPassEndsWithFinalTotals()
@@ -205,27 +205,27 @@ void tst_PlaylistBuilder::removeDuringPassEndsWithFinalTotals()
     addTracks(f, names);
     frmVarev& w = f.load();
     for (int i = 0; i < 30; ++i)
-        w.List1->SetSelected(i, true);
+        w.findChild<ListBox*>("List1")->SetSelected(i, true);
     // While the Add's pass runs, remove the last entry and then clear everything but a new add.
     QTimer::singleShot(0, &w, [&] {
-        w.List2->SetListIndex(29);
-        w.cmdRemove->click();
+        w.findChild<ListBox*>("List2")->SetListIndex(29);
+        w.findChild<ImageButton*>("cmdRemove")->click();
     });
-    w.cmdAdd->click();
-    QTRY_COMPARE(w.List2->ListCount(), 29);
-    QCOMPARE(w.List3->ListCount(), 29);
-    QTRY_COMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: 0:02:00:21"));   // 29 × 249 s
+    w.findChild<ImageButton*>("cmdAdd")->click();
+    QTRY_COMPARE(w.findChild<ListBox*>("List2")->ListCount(), 29);
+    QCOMPARE(w.findChild<ListBox*>("List3")->ListCount(), 29);
+    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: 0:02:00:21"));   // 29 × 249 s
 
-    QTimer::singleShot(0, &w, [&] { w.cmdClear->click(); });
-    w.cmdRemove->click();
-    QTRY_COMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: "));
+    QTimer::singleShot(0, &w, [&] { w.findChild<ImageButton*>("cmdClear")->click(); });
+    w.findChild<ImageButton*>("cmdRemove")->click();
+    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: "));
 }
 
 void tst_PlaylistBuilder::saveEmptyPlaylist()
 {
     MainWindowFixture f;
     frmVarev& w = f.load();
-    w.cmdSave->click();
+    w.findChild<ImageButton*>("cmdSave")->click();
     QCOMPARE(f.messages.shown.size(), 1);
     QCOMPARE(f.messages.shown.first().text, QString("There are no tracks in the Playlist     "));
     QCOMPARE(f.messages.shown.first().title, QString("No Files"));
@@ -240,9 +240,9 @@ void tst_PlaylistBuilder::saveIntoListsFolder()
     addTracks(f, {"a.mp3", "b.mp3"}, 10);
     frmVarev& w = f.load();
     tickAndAdd(w, {0, 1});
-    w.List2->SetListIndex(1);
+    w.findChild<ListBox*>("List2")->SetListIndex(1);
     f.dialogs.answers << QStringList{f.listsDir() + "My Play List.m3u"};
-    w.cmdSave->click();
+    w.findChild<ImageButton*>("cmdSave")->click();
 
     QCOMPARE(f.dialogs.requests.size(), 1);
     const FileDialogRequest& r = f.dialogs.requests.first();
@@ -256,12 +256,12 @@ void tst_PlaylistBuilder::saveIntoListsFolder()
     QCOMPARE(ReadAll(f.listsDir() + "My Play List.m3u"),
              QFile::encodeName(f.music + "/a.mp3\r\n" + f.music + "/b.mp3\r\n"));
     QCOMPARE(QDir(f.listsDir()).entryList(QDir::Files), QStringList{"My Play List.m3u"});
-    QCOMPARE(w.lstPlay->Items(), QStringList{"My Play List"});
-    QCOMPARE(w.List2->ListIndex(), -1);
-    QCOMPARE(w.List3->ListIndex(), -1);
-    QCOMPARE(w.List2->ListCount(), 2);
+    QCOMPARE(w.findChild<ListBox*>("lstPlay")->Items(), QStringList{"My Play List"});
+    QCOMPARE(w.findChild<ListBox*>("List2")->ListIndex(), -1);
+    QCOMPARE(w.findChild<ListBox*>("List3")->ListIndex(), -1);
+    QCOMPARE(w.findChild<ListBox*>("List2")->ListCount(), 2);
     QVERIFY(f.messages.shown.isEmpty());
-    QVERIFY(w.updatesEnabled() && w.File1->updatesEnabled() && w.Dir1->updatesEnabled());
+    QVERIFY(w.updatesEnabled() && w.findChild<FileListBox*>("File1")->updatesEnabled() && w.findChild<FolderList*>("Dir1")->updatesEnabled());
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
@@ -274,11 +274,11 @@ void tst_PlaylistBuilder::saveElsewhereWritesCopy()
     QVERIFY(WriteMp3(f.listsDir() + "Mix.m3u", 3));   // replaced without a question
     const QString chosen = f.root.filePath("Mix.m3u");
     f.dialogs.answers << QStringList{chosen};
-    w.cmdSave->click();
+    w.findChild<ImageButton*>("cmdSave")->click();
     const QByteArray expected = QFile::encodeName(f.music + "/a.mp3\r\n");
     QCOMPARE(ReadAll(chosen), expected);
     QCOMPARE(ReadAll(f.listsDir() + "Mix.m3u"), expected);
-    QCOMPARE(w.lstPlay->Items(), QStringList{"Mix"});
+    QCOMPARE(w.findChild<ListBox*>("lstPlay")->Items(), QStringList{"Mix"});
 }
 
 void tst_PlaylistBuilder::saveIntoListsFolderWithOtherCase()
@@ -290,7 +290,7 @@ void tst_PlaylistBuilder::saveIntoListsFolderWithOtherCase()
     // A path that differs only in how it is written still counts as elsewhere: written twice.
     const QString chosen = f.documents + "/./Duvorode Lists/Twice.m3u";
     f.dialogs.answers << QStringList{chosen};
-    w.cmdSave->click();
+    w.findChild<ImageButton*>("cmdSave")->click();
     QCOMPARE(ReadAll(f.listsDir() + "Twice.m3u"), QFile::encodeName(f.music + "/a.mp3\r\n"));
     QVERIFY(f.messages.shown.isEmpty());
 }
@@ -301,12 +301,12 @@ void tst_PlaylistBuilder::saveCancelled()
     addTracks(f, {"a.mp3"}, 10);
     frmVarev& w = f.load();
     tickAndAdd(w, {0});
-    w.List2->SetListIndex(0);
-    w.cmdSave->click();
+    w.findChild<ListBox*>("List2")->SetListIndex(0);
+    w.findChild<ImageButton*>("cmdSave")->click();
     QCOMPARE(f.dialogs.requests.size(), 1);
     QVERIFY(QDir(f.listsDir()).entryList(QDir::Files).isEmpty());
-    QCOMPARE(w.List2->Items(), QStringList{"a.mp3"});
-    QCOMPARE(w.List2->ListIndex(), -1);
+    QCOMPARE(w.findChild<ListBox*>("List2")->Items(), QStringList{"a.mp3"});
+    QCOMPARE(w.findChild<ListBox*>("List2")->ListIndex(), -1);
 }
 
 void tst_PlaylistBuilder::failedSaveKeepsPreviousFile()
@@ -320,18 +320,18 @@ void tst_PlaylistBuilder::failedSaveKeepsPreviousFile()
     QVERIFY(WriteMp3(chosen, 0));
     QDir().mkpath(f.listsDir() + "Keep.m3u");
     f.dialogs.answers << QStringList{chosen};
-    w.cmdSave->click();
+    w.findChild<ImageButton*>("cmdSave")->click();
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown.first().text.contains(f.listsDir() + "Keep.m3u"));
     QVERIFY(f.messages.shown.first().text.contains("was saved to \"" + chosen + "\""));
     QCOMPARE(ReadAll(chosen), QFile::encodeName(f.music + "/a.mp3\r\n"));
-    QCOMPARE(w.List2->Items(), QStringList{"a.mp3"});
+    QCOMPARE(w.findChild<ListBox*>("List2")->Items(), QStringList{"a.mp3"});
 
     // The chosen file itself cannot be replaced: what was there stays whole.
     const QString blocked = f.root.filePath("notafolder");
     QVERIFY(WriteMp3(blocked, 0));
     f.dialogs.answers << QStringList{blocked + "/x.m3u"};
-    w.cmdSave->click();
+    w.findChild<ImageButton*>("cmdSave")->click();
     QCOMPARE(f.messages.shown.size(), 2);
     QVERIFY(f.messages.shown.last().text.contains(blocked + "/x.m3u"));
     QVERIFY(QFileInfo(blocked).isFile());
@@ -346,16 +346,16 @@ void tst_PlaylistBuilder::namesThatAreNotUtf8KeepTheirBytes()
     QVERIFY(WriteMp3AtBytes(bad, kTrackBytes));
     addTracks(f, {"good.mp3"});
     frmVarev& w = f.load();
-    QCOMPARE(w.List1->Items(), QStringList({QStringLiteral("bad\uFFFD\uFFFDname.mp3"), "good.mp3"}));
-    QCOMPARE(w.File1->ListCount(), 2);
-    w.cmdAddTimes->click();
-    QTRY_COMPARE(w.lblTimeTotal->text(), QString("Total Time: 0:00:08:18"));
+    QCOMPARE(w.findChild<ListBox*>("List1")->Items(), QStringList({QStringLiteral("bad\uFFFD\uFFFDname.mp3"), "good.mp3"}));
+    QCOMPARE(w.findChild<FileListBox*>("File1")->ListCount(), 2);
+    w.findChild<QPushButton*>("cmdAddTimes")->click();
+    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal")->text(), QString("Total Time: 0:00:08:18"));
 
     tickAndAdd(w, {0, 1});
-    QTRY_COMPARE(w.lblTimeTotal2->text(), QString("Playlist Time: 0:00:08:18"));
-    QCOMPARE(w.List2->ListCount(), 2);
+    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: 0:00:08:18"));
+    QCOMPARE(w.findChild<ListBox*>("List2")->ListCount(), 2);
     f.dialogs.answers << QStringList{f.listsDir() + "Old disk.m3u"};
-    w.cmdSave->click();
+    w.findChild<ImageButton*>("cmdSave")->click();
     QCOMPARE(ReadAll(f.listsDir() + "Old disk.m3u"), bad + "\r\n" + QFile::encodeName(f.music) + "/good.mp3\r\n");
 }
 
