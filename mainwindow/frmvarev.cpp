@@ -201,6 +201,7 @@ void frmVarev::connectControls()
 {
     connect(Drive1, &DriveList::Change, this, &frmVarev::Drive1_Change);
     connect(Dir1, &FolderList::Change, this, &frmVarev::Dir1_Change);
+    connect(m_tracks, &TrackListModel::listed, this, &frmVarev::trackListFilled);
     connect(Dir1, &FolderList::Refused, this, &frmVarev::reportDirRefused);
     connect(List1, &ListBox::Click, this, &frmVarev::List1_Click);
     connect(File1, &ListBox::Click, this, &frmVarev::File1_Click);
@@ -312,6 +313,7 @@ void frmVarev::Form_Load()
         Drive1->SelectDriveOf(Dir1->Path());
     }
     // One listing feeds both lists, so they line up even if the folder changed on disk.
+    m_totalsWhenListed = false;
     fillTrackList();
 
     if (!isVisible()) {
@@ -319,6 +321,11 @@ void frmVarev::Form_Load()
             move(screen->availableGeometry().center() - rect().center());
         show();
     }
+}
+
+bool frmVarev::listingFolder() const
+{
+    return m_tracks->isListing();
 }
 
 void frmVarev::LoadPlaylistNames()

@@ -39,6 +39,7 @@ public:
     void LoadPlaylistNames();
     void ShowTrackStats();
     frmPlaylist* editor() const { return m_editor; }
+    bool listingFolder() const;
     bool totalsRunning() const
     {
         return (m_folderJob && m_folderJob->isRunning()) || (m_playlistJob && m_playlistJob->isRunning());
@@ -116,6 +117,7 @@ private:
     void placeControls();
     void connectControls();
     void fillTrackList();
+    void trackListFilled();
     // Starts a totals pass in place of the one job holds; its running totals go to the two labels.
     TotalsJob& startTotalsJob(std::unique_ptr<TotalsJob>& job, std::vector<std::string> paths, QLabel* timeLabel,
                               const QString& timeCaption, QLabel* sizeLabel, const QString& sizeCaption);
@@ -129,6 +131,8 @@ private:
     PlaylistModel* m_playlist = nullptr;
     // The current folder's tracks, shown by File1 and, ticked, by List1.
     TrackListModel* m_tracks = nullptr;
+    // A folder change runs the totals once its listing is in; the start-up listing does not.
+    bool m_totalsWhenListed = false;
     QPointer<frmPlaylist> m_editor;
     // Labels that keep their centre as their text changes, and that centre.
     QHash<QLabel*, int> m_labelCentres;

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <utility>
+
 void frmVarev::Drive1_Change()
 {
     const QString previous = Dir1->Path();
@@ -38,24 +40,31 @@ void frmVarev::reportDirRefused(const QString& path)
 void frmVarev::Dir1_Change()
 {
     chkSelect->setChecked(false);
+    // The old folder's totals end now; the new folder's start once it is listed.
+    m_folderJob.reset();
+    m_totalsWhenListed = true;
     fillTrackList();
-    if (File1->ListCount() == 0) {
-        m_folderJob.reset();
-        setLabel(lblTimeTotal, tr("Total Time: "));
-        setLabel(lblSize, tr("Total Size: "));
-        cmdAddTimes->setEnabled(true);
-    } else {
-        cmdAddTimes_Click();
-    }
 }
 
 void frmVarev::fillTrackList()
 {
     // One listing of the folder fills the model that File1 and List1 both show.
     const QString path = Dir1->Path();
-    const QSignalBlocker quiet(List1);
     File1->SetPath(path.endsWith(QDir::separator()) ? path : path + QDir::separator());
+}
+
+void frmVarev::trackListFilled()
+{
     List1->SetListIndex(-1);
+    if (!std::exchange(m_totalsWhenListed, false))
+        return;
+    if (File1->ListCount() == 0) {
+        setLabel(lblTimeTotal, tr("Total Time: "));
+        setLabel(lblSize, tr("Total Size: "));
+        cmdAddTimes->setEnabled(true);
+    } else {
+        cmdAddTimes_Click();
+    }
 }
 
 void frmVarev::List1_Click()

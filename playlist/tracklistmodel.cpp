@@ -2,7 +2,12 @@
 
 #include "rawdir.h"
 
-TrackListModel::TrackListModel(QObject* parent) : QAbstractListModel(parent) {}
+#include <QtConcurrent>
+
+TrackListModel::TrackListModel(QObject* parent) : QAbstractListModel(parent)
+{
+    connect(&m_listing, &QFutureWatcherBase::finished, this, &TrackListModel::takeListing);
+}
 
 int TrackListModel::rowCount(const QModelIndex& parent) const
 {
@@ -39,22 +44,30 @@ Qt::ItemFlags TrackListModel::flags(const QModelIndex& index) const
     return QAbstractListModel::flags(index) | Qt::ItemIsUserCheckable;
 }
 
-bool TrackListModel::setFolder(std::string folder)
+void TrackListModel::setFolder(std::string folder)
 {
-    bool ok = true;
-    std::vector<std::string> names = folder.empty() ? std::vector<std::string>{} : ListFolderFiles(folder, &ok);
-    // The names are shown as they are, so the text is made once per listing.
-    std::vector<QString> shown;
-    shown.reserve(names.size());
-    for (const std::string& name : names)
-        shown.push_back(DisplayPath(name));
+    m_pending = true;
+    // Setting a new future leaves the one before unheard.
+    m_listing.setFuture(QtConcurrent::run([folder = std::move(folder)] {
+        Listing listing;
+        listing.folder = folder;
+        if (!folder.empty())
+            listing.names = ListFolderFiles(folder, &listing.ok, &listing.shown);
+        return listing;
+    }));
+}
+
+void TrackListModel::takeListing()
+{
+    m_pending = false;
+    Listing listing = m_listing.result();
     beginResetModel();
-    m_folder = std::move(folder);
-    m_names = std::move(names);
-    m_shown = std::move(shown);
+    m_folder = std::move(listing.folder);
+    m_names = std::move(listing.names);
+    m_shown = std::move(listing.shown);
     m_checked.assign(m_names.size(), false);
     endResetModel();
-    return ok;
+    emit listed(listing.ok);
 }
 
 std::string TrackListModel::path(int row) const

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QFutureWatcher>
 
 #include <string>
 #include <vector>
 
 // The current folder's MP3 files, read in one listing and kept in the track list's order,
-// with a tick for each. The hidden file list and the checked track list both show it.
+// with a tick for each. The hidden file list and the checked track list both show it. A
+// folder is listed on a worker thread, so a folder of any size never stops the window.
 class TrackListModel final : public QAbstractListModel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TrackListModel)
@@ -18,8 +20,10 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // Lists folder afresh (its bytes), untick everything. False when it cannot be listed.
-    bool setFolder(std::string folder);
+    // Lists folder afresh (its bytes); the model changes, all unticked, when the listing is
+    // done, and listed() follows. A newer call replaces one still under way.
+    void setFolder(std::string folder);
+    bool isListing() const { return m_pending; }
     const std::string& folder() const { return m_folder; }
     int count() const { return static_cast<int>(m_names.size()); }
     const std::string& name(int row) const { return m_names.at(static_cast<std::size_t>(row)); }
@@ -28,7 +32,20 @@ public:
     bool isChecked(int row) const;
     void setAllChecked(bool on);
 
+signals:
+    void listed(bool ok);
+
 private:
+    struct Listing {
+        std::string folder;
+        std::vector<std::string> names;
+        std::vector<QString> shown;
+        bool ok = true;
+    };
+    void takeListing();
+
+    QFutureWatcher<Listing> m_listing;
+    bool m_pending = false;
     std::string m_folder;
     std::vector<std::string> m_names;
     std::vector<QString> m_shown;

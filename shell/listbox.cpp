@@ -1,5 +1,6 @@
 #include "listbox.h"
 
+#include <QHash>
 #include <QMouseEvent>
 #include <QStringListModel>
 #include <QStyledItemDelegate>
@@ -210,10 +211,30 @@ void ListBox::measureRows(int first, int last)
 {
     if (m_widestText < 0)
         return;
-    const QFontMetrics metrics = fontMetrics();
-    for (int row = first; row <= last; ++row)
-        m_widestText = std::max(m_widestText, metrics.horizontalAdvance(model()->index(row, 0).data().toString()));
+    m_widestText = std::max(m_widestText, widestText(first, last));
     scheduleDelayedItemsLayout();
+}
+
+int ListBox::widestText(int first, int last) const
+{
+    // Shaping every entry of a long list costs more than listing it, so widths are summed from
+    // each character's advance, kept per character: never narrower than the shaped text but
+    // for kerning, which the extra average character covers.
+    const QFontMetrics metrics = fontMetrics();
+    QHash<char16_t, int> advances;
+    int widest = 0;
+    for (int row = first; row <= last; ++row) {
+        const QString text = model()->index(row, 0).data().toString();
+        int width = 0;
+        for (const QChar c : text) {
+            auto advance = advances.constFind(c.unicode());
+            if (advance == advances.cend())
+                advance = advances.insert(c.unicode(), metrics.horizontalAdvance(c));
+            width += *advance;
+        }
+        widest = std::max(widest, width);
+    }
+    return widest == 0 ? 0 : widest + metrics.averageCharWidth();
 }
 
 void ListBox::forgetWidest()
@@ -224,12 +245,8 @@ void ListBox::forgetWidest()
 
 int ListBox::entryWidth() const
 {
-    if (m_widestText < 0) {
-        m_widestText = 0;
-        const QFontMetrics metrics = fontMetrics();
-        for (int row = 0, count = ListCount(); row < count; ++row)
-            m_widestText = std::max(m_widestText, metrics.horizontalAdvance(model()->index(row, 0).data().toString()));
-    }
+    if (m_widestText < 0)
+        m_widestText = widestText(0, ListCount() - 1);
     if (m_widestText == 0)
         return m_extent;
     // The style's own size of an entry adds the check box, the icon space and the margins.

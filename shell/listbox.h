@@ -57,6 +57,7 @@ private:
     bool ownTexts() const;
     int textWidth(const QString& text) const;
     void measureRows(int first, int last);
+    int widestText(int first, int last) const;
     void forgetWidest();
 
     QStringListModel* m_texts;

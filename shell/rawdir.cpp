@@ -52,34 +52,45 @@ bool IsNormalFile(int folderFd, const dirent* entry)
 }
 #endif
 
-void SortForDisplay(std::vector<std::string>& names)
+void SortForDisplay(std::vector<std::string>& names, std::vector<QString>* shownOut)
 {
-    std::vector<QString> shown;
-    shown.reserve(names.size());
-    for (const std::string& name : names)
-        shown.push_back(DisplayPath(name));
-    std::vector<std::size_t> order(names.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (FileNameLess(shown[a], shown[b]))
-            return true;
-        if (FileNameLess(shown[b], shown[a]))
-            return false;
+    // FileNameLess on the display text, compared through case-folded keys made once per name.
+    struct Key {
+        QString folded;
+        QString shown;
+        std::string name;
+    };
+    std::vector<Key> keys;
+    keys.reserve(names.size());
+    for (std::string& name : names) {
+        QString shown = DisplayPath(name);
+        keys.push_back({shown.toCaseFolded(), std::move(shown), std::move(name)});
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (const int c = QString::compare(a.folded, b.folded, Qt::CaseSensitive); c != 0)
+            return c < 0;
+        if (const int c = QString::compare(a.shown, b.shown, Qt::CaseSensitive); c != 0)
+            return c < 0;
         // Different bytes that show alike still get one fixed order.
-        return names[a] < names[b];
+        return a.name < b.name;
     });
-    std::vector<std::string> sorted;
-    sorted.reserve(names.size());
-    for (std::size_t i : order)
-        sorted.push_back(std::move(names[i]));
-    names = std::move(sorted);
+    names.clear();
+    if (shownOut != nullptr) {
+        shownOut->clear();
+        shownOut->reserve(keys.size());
+    }
+    for (Key& key : keys) {
+        names.push_back(std::move(key.name));
+        if (shownOut != nullptr)
+            shownOut->push_back(std::move(key.shown));
+    }
 }
 
 } // namespace
 
 #ifdef _WIN32
 
-std::vector<std::string> ListFolderFiles(const std::string& folder, bool* ok)
+std::vector<std::string> ListFolderFiles(const std::string& folder, bool* ok, std::vector<QString>* shown)
 {
     const QDir dir(QString::fromUtf8(folder), QStringLiteral("*.mp3"), QDir::NoSort, QDir::Files);
     const bool listed = !folder.empty() && dir.exists() && dir.isReadable();
@@ -90,7 +101,7 @@ std::vector<std::string> ListFolderFiles(const std::string& folder, bool* ok)
         return names;
     for (const QString& name : dir.entryList())
         names.push_back(name.toUtf8().toStdString());
-    SortForDisplay(names);
+    SortForDisplay(names, shown);
     return names;
 }
 
@@ -117,7 +128,7 @@ std::vector<std::string> NativeArguments(int, char*[])
 
 #else
 
-std::vector<std::string> ListFolderFiles(const std::string& folder, bool* ok)
+std::vector<std::string> ListFolderFiles(const std::string& folder, bool* ok, std::vector<QString>* shown)
 {
     std::vector<std::string> names;
     DIR* dir = folder.empty() ? nullptr : ::opendir(folder.c_str());
@@ -140,7 +151,7 @@ std::vector<std::string> ListFolderFiles(const std::string& folder, bool* ok)
     if (errno != 0 && ok != nullptr)
         *ok = false;
     ::closedir(dir);
-    SortForDisplay(names);
+    SortForDisplay(names, shown);
     return names;
 }
 

@@ -11,8 +11,10 @@
 
 // Names of the normal files in folder (symbolic links followed) ending in ".mp3" in any
 // letter case, hidden files left out, sorted by FileNameLess on their display text and by
-// their bytes where that text is equal. *ok is false when the folder cannot be listed.
-std::vector<std::string> ListFolderFiles(const std::string& folder, bool* ok = nullptr);
+// their bytes where that text is equal. *ok is false when the folder cannot be listed;
+// *shown receives the display text of each name, in the same order.
+std::vector<std::string> ListFolderFiles(const std::string& folder, bool* ok = nullptr,
+                                         std::vector<QString>* shown = nullptr);
 
 // Folder, one separator, name; no second separator when the folder already ends in one.
 std::string JoinNativePath(const std::string& folder, const std::string& name);

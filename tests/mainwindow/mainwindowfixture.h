@@ -35,7 +35,14 @@ struct MainWindowFixture {
     {
         window = std::make_unique<frmVarev>();
         window->Form_Load();
+        settle(*window);
         return *window;
+    }
+
+    // Waits until the folder listing is in the lists.
+    static void settle(frmVarev& w)
+    {
+        QVERIFY(QTest::qWaitFor([&w] { return !w.listingFolder(); }));
     }
 
     QString listsDir() const { return documents + "/Duvorode Lists/"; }

@@ -103,6 +103,7 @@ void tst_frmVarev::loadRoutine()
     // A second start finds the folder and leaves what is in it alone.
     QVERIFY(WriteMp3(f.listsDir() + "keep.m3u", 10));
     w.Form_Load();
+    MainWindowFixture::settle(w);
     QCOMPARE(w.findChild<ListBox*>("lstPlay")->Items(), QStringList{"keep"});
     QVERIFY(f.messages.shown.isEmpty());
 }
@@ -129,6 +130,7 @@ void tst_frmVarev::listsFolderCannotBeCreated()
     QVERIFY(f.messages.ownerVisible.first());
     QCOMPARE(w.findChild<ListBox*>("lstPlay")->ListCount(), 0);
     w.Form_Load();
+    MainWindowFixture::settle(w);
     QTest::qWait(20);
     QCOMPARE(f.messages.shown.size(), 1);
 }
@@ -306,9 +308,11 @@ void tst_frmVarev::driveChoiceMovesToItsRoot()
     w.findChild<DriveList*>("Drive1")->addItem("elsewhere", f.music);
     w.findChild<DriveList*>("Drive1")->setCurrentIndex(w.findChild<DriveList*>("Drive1")->count() - 1);
     emit w.findChild<DriveList*>("Drive1")->activated(w.findChild<DriveList*>("Drive1")->count() - 1);
+    MainWindowFixture::settle(w);
     QCOMPARE(w.findChild<FolderList*>("Dir1")->Path(), f.music);
     w.findChild<DriveList*>("Drive1")->setCurrentIndex(root);
     emit w.findChild<DriveList*>("Drive1")->activated(root);
+    MainWindowFixture::settle(w);
     QCOMPARE(w.findChild<FolderList*>("Dir1")->Path(), QString("/"));
     QCOMPARE(w.findChild<FileListBox*>("File1")->Path(), QString("/"));
 
@@ -316,6 +320,7 @@ void tst_frmVarev::driveChoiceMovesToItsRoot()
     w.findChild<DriveList*>("Drive1")->addItem("gone", f.root.filePath("no-such-drive"));
     w.findChild<DriveList*>("Drive1")->setCurrentIndex(w.findChild<DriveList*>("Drive1")->count() - 1);
     emit w.findChild<DriveList*>("Drive1")->activated(w.findChild<DriveList*>("Drive1")->count() - 1);
+    MainWindowFixture::settle(w);
     QCOMPARE(f.messages.shown.size(), 1);
     QCOMPARE(w.findChild<FolderList*>("Dir1")->Path(), QString("/"));
     QCOMPARE(w.findChild<DriveList*>("Drive1")->Drive(), QString("/"));
@@ -350,6 +355,7 @@ void tst_frmVarev::folderChangeRunsTotals()
     frmVarev& w = f.load();
     w.findChild<QCheckBox*>("chkSelect")->setChecked(true);
     QVERIFY(w.findChild<FolderList*>("Dir1")->SetPath(other));
+    MainWindowFixture::settle(w);
     QVERIFY(!w.findChild<QCheckBox*>("chkSelect")->isChecked());
     QCOMPARE(w.findChild<FileListBox*>("File1")->Path(), other + "/");
     QCOMPARE(w.findChild<ListBox*>("List1")->Items(), QStringList({"bad.mp3", "one.mp3", "two.mp3"}));
@@ -381,6 +387,7 @@ void tst_frmVarev::folderWithoutTracksResetsCaptions()
     QTRY_VERIFY(!w.totalsRunning());
     QVERIFY(w.findChild<QLabel*>("lblTimeTotal")->text() != "Total Time: ");
     QVERIFY(w.findChild<FolderList*>("Dir1")->SetPath(empty));
+    MainWindowFixture::settle(w);
     QCOMPARE(w.findChild<ListBox*>("List1")->ListCount(), 0);
     QCOMPARE(w.findChild<QLabel*>("lblTimeTotal")->text(), QString("Total Time: "));
     QCOMPARE(w.findChild<QLabel*>("lblSize")->text(), QString("Total Size: "));
@@ -397,7 +404,9 @@ void tst_frmVarev::unreadableFolderIsRefused()
     // Opening a listed folder that has since vanished is reported, and nothing moves.
     QDir().mkpath(f.music + "/sub");
     w.Form_Load();
+    MainWindowFixture::settle(w);
     QVERIFY(w.findChild<FolderList*>("Dir1")->SetPath(f.music));
+    MainWindowFixture::settle(w);
     QVERIFY(QDir(f.music + "/sub").removeRecursively());
     QTreeWidgetItem* sub = w.findChild<FolderList*>("Dir1")->findItems("sub", Qt::MatchExactly | Qt::MatchRecursive).value(0);
     QVERIFY(sub);
@@ -416,6 +425,7 @@ void tst_frmVarev::selectAll()
     for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
         QVERIFY(WriteMp3(f.music + "/" + name, 5000));
     w.Form_Load();
+    MainWindowFixture::settle(w);
     w.findChild<ListBox*>("List1")->SetListIndex(1);
     QTest::mouseClick(w.findChild<QCheckBox*>("chkSelect"), Qt::LeftButton);
     QVERIFY(w.findChild<QCheckBox*>("chkSelect")->isChecked());
@@ -447,7 +457,7 @@ void tst_frmVarev::folderChangeDuringPassShowsNewFolder()
         w.findChild<FolderList*>("Dir1")->SetPath(other);
     });
     w.findChild<QPushButton*>("cmdAddTimes")->click();
-    QTRY_VERIFY(!w.totalsRunning());
+    QTRY_VERIFY(!w.listingFolder() && !w.totalsRunning());
     QVERIFY(disabledDuringPass);
     QCOMPARE(w.findChild<QLabel*>("lblTimeTotal")->text(), QString("Total Time: 0:00:04:09"));
     QCOMPARE(w.findChild<QLabel*>("lblSize")->text(), QString("Total Size: 3.81 MB"));
@@ -480,6 +490,7 @@ void tst_frmVarev::refreshRereadsBothLists()
     frmVarev& w = f.load();
     QVERIFY(WriteMp3(f.music + "/a.mp3", 5000));
     w.Form_Load();
+    MainWindowFixture::settle(w);
     QCOMPARE(w.findChild<ListBox*>("List1")->Items(), QStringList({"a.mp3", "b.mp3"}));
     QCOMPARE(w.findChild<FileListBox*>("File1")->Items(), w.findChild<ListBox*>("List1")->Items());
 }
@@ -516,6 +527,7 @@ void tst_frmVarev::panelClickPlayDelete()
     w.findChild<ListBox*>("lstPlay")->SetListIndex(0);
     QCOMPARE(w.findChild<QLineEdit*>("txtEditPath")->text(), f.listsDir() + "Best.m3u.old.m3u");
     QTest::mouseClick(w.findChild<ImageButton*>("imgDelete"), Qt::LeftButton);
+    MainWindowFixture::settle(w);
     QVERIFY(!QFile::exists(f.listsDir() + "Best.m3u.old.m3u"));
     QVERIFY(QFile::exists(f.listsDir() + "Rock.m3u"));
     QCOMPARE(w.findChild<ListBox*>("lstPlay")->Items(), QStringList{"Rock"});

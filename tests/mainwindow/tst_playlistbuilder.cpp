@@ -91,12 +91,14 @@ void tst_PlaylistBuilder::sameNameFromTwoFoldersStaysAligned()
     frmVarev& w = f.load();
     tickAndAdd(w, {0});
     QVERIFY(w.findChild<FolderList*>("Dir1")->SetPath(other));
+    MainWindowFixture::settle(w);
     tickAndAdd(w, {0, 1});
     QCOMPARE(w.findChild<ListBox*>("List2")->Items(), QStringList({"song.mp3", "song.mp3", "z.mp3"}));
     QCOMPARE(w.findChild<ListBox*>("List3")->Items(), QStringList({f.music + "/song.mp3", other + "/song.mp3", other + "/z.mp3"}));
 
     // A drive root gives a single separator.
     QVERIFY(w.findChild<FolderList*>("Dir1")->SetPath("/"));
+    MainWindowFixture::settle(w);
     QCOMPARE(w.findChild<FileListBox*>("File1")->Path(), QString("/"));
 }
 

@@ -1,0 +1,179 @@
+// Showing a folder of 100,000 tracks in the real main window, offscreen: the time until the
+// track list is painted against a bare listing and sort of the same folder, and the longest
+// the event loop goes without turning meanwhile; then Add when every ticked file is already
+// in the playlist, at 10,000 and 100,000 entries, and how its time grows.
+#include "folderlist.h"
+#include "frmvarev.h"
+#include "getspec.h"
+#include "imagebutton.h"
+#include "listbox.h"
+#include "rawdir.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int kRounds = 3;
+
+class BenchDocuments final : public SpecialFolders {
+public:
+    explicit BenchDocuments(QString path) : m_path(std::move(path)) {}
+    QString GetSpecialFolder(int, QWidget*) override { return m_path; }
+
+private:
+    QString m_path;
+};
+
+bool MakeFolder(const QString& folder, int files)
+{
+    QDir().mkpath(folder);
+    for (int i = 0; i < files; ++i) {
+        // Mixed letter case, so the sort has real work.
+        QFile file(QStringLiteral("%1/%2rack %3.mp3").arg(folder, i % 2 ? "T" : "t").arg((i * 7919) % files, 6, 10, QChar('0')));
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+    }
+    return true;
+}
+
+// Records the longest gap between turns of the event loop.
+class StallMeter final {
+public:
+    StallMeter()
+    {
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, m_clock.restart());
+        });
+    }
+    void start()
+    {
+        m_longest = 0;
+        m_clock.start();
+        m_timer.start();
+    }
+    qint64 stop()
+    {
+        m_timer.stop();
+        return std::max(m_longest, m_clock.elapsed());
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_longest = 0;
+};
+
+// Runs the event loop until the folder is listed and the list has painted it.
+qint64 UntilShown(const frmVarev& window, ListBox* list, QElapsedTimer& clock)
+{
+    while (window.listingFolder())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    struct Filter final : QObject {
+        bool painted = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted = true;
+            return false;
+        }
+    } filter;
+    list->viewport()->installEventFilter(&filter);
+    while (!filter.painted)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // The paint event has been handled once the loop comes back.
+    QCoreApplication::processEvents();
+    list->viewport()->removeEventFilter(&filter);
+    return clock.elapsed();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir root;
+    BenchDocuments documents(root.filePath("docs"));
+    QDir().mkpath(root.filePath("docs"));
+    SpecialFolders::install(&documents);
+    const QString big = root.filePath("big");
+    const QString small = root.filePath("small");
+    const QString empty = root.filePath("empty");
+    QDir().mkpath(empty);
+    if (!MakeFolder(big, 100000) || !MakeFolder(small, 10000)) {
+        std::fprintf(stderr, "cannot make the folders\n");
+        return 1;
+    }
+
+    qint64 bestBare = 1 << 30;
+    for (int round = 0; round < kRounds; ++round) {
+        QElapsedTimer clock;
+        clock.start();
+        const auto names = ListFolderFiles(QFile::encodeName(big).toStdString());
+        bestBare = std::min(bestBare, clock.elapsed());
+        if (names.size() != 100000)
+            return 1;
+    }
+
+    QDir::setCurrent(empty);
+    frmVarev window;
+    window.Form_Load();
+    auto* dir = window.findChild<FolderList*>("Dir1");
+    auto* list = window.findChild<ListBox*>("List1");
+    StallMeter stalls;
+    qint64 bestShown = 1 << 30;
+    qint64 longestStall = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        dir->SetPath(empty);
+        while (window.listingFolder())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        stalls.start();
+        QElapsedTimer clock;
+        clock.start();
+        dir->SetPath(big);
+        bestShown = std::min(bestShown, UntilShown(window, list, clock));
+        longestStall = std::max(longestStall, stalls.stop());
+        if (list->ListCount() != 100000)
+            return 1;
+    }
+    std::printf("folder of 100,000 tracks, best of %d rounds\n", kRounds);
+    std::printf("bare listing and sort:       %6lld ms\n", static_cast<long long>(bestBare));
+    std::printf("until the track list shows:  %6lld ms\n", static_cast<long long>(bestShown));
+    std::printf("shown / bare:                %6.2f  (aim: at most 2.0)\n", double(bestShown) / double(bestBare));
+    std::printf("longest stall of the window: %6lld ms  (aim: at most 250)\n", static_cast<long long>(longestStall));
+
+    // Add with every ticked file already in the playlist.
+    auto* selectAll = window.findChild<QWidget*>("chkSelect");
+    auto* add = window.findChild<ImageButton*>("cmdAdd");
+    double seconds[2] = {};
+    int index = 0;
+    for (const QString& folder : {small, big}) {
+        window.findChild<ImageButton*>("cmdClear")->click();
+        dir->SetPath(folder);
+        while (window.listingFolder())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QMetaObject::invokeMethod(selectAll, "click");
+        add->click();
+        QElapsedTimer clock;
+        clock.start();
+        add->click();
+        seconds[index++] = clock.nsecsElapsed() / 1e9;
+    }
+    std::printf("Add of all duplicates, 10,000:  %8.1f ms\n", seconds[0] * 1e3);
+    std::printf("Add of all duplicates, 100,000: %8.1f ms\n", seconds[1] * 1e3);
+    std::printf("growth exponent:                %8.2f  (aim: about 1, linear)\n",
+                std::log(seconds[1] / seconds[0]) / std::log(10.0));
+    SpecialFolders::install(nullptr);
+    return 0;
+}
