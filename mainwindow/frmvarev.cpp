@@ -63,6 +63,7 @@ frmVarev::frmVarev(QWidget* parent) : QWidget(parent), CDlg1(this)
     createControls();
     placeControls();
     connectControls();
+    connectKeys();
 }
 
 frmVarev::~frmVarev()

@@ -111,6 +111,7 @@ private:
     void createControls();
     void placeControls();
     void connectControls();
+    void connectKeys();
     void fillTrackList();
     // Starts a totals pass in place of the one job holds; its running totals go to the two labels.
     TotalsJob& startTotalsJob(std::unique_ptr<TotalsJob>& job, const QStringList& paths, QLabel* timeLabel,
