@@ -65,6 +65,7 @@ frmVarev::frmVarev(QWidget* parent) : QWidget(parent), CDlg1(this)
     createControls();
     placeControls();
     connectControls();
+    connectKeys();
 }
 
 frmVarev::~frmVarev()

@@ -116,6 +116,7 @@ private:
     void createControls();
     void placeControls();
     void connectControls();
+    void connectKeys();
     void fillTrackList();
     void trackListFilled();
     // Starts a totals pass in place of the one job holds; its running totals go to the two labels.

@@ -55,6 +55,7 @@ frmPlaylist::frmPlaylist(QWidget* parent)
     createControls();
     placeControls();
     connectControls();
+    connectKeys();
 }
 
 void frmPlaylist::createControls()

@@ -44,6 +44,7 @@ private:
     void createControls();
     void placeControls();
     void connectControls();
+    void connectKeys();
     void SetPlaylistName(const QString& name);
     // Every call sets the texts; they are painted at the screen's pace, and always when final.
     void showTotals(const RunningTotals& totals, const DisplaySeparators& sep, bool final);

@@ -2,6 +2,7 @@
 
 #include "aboutconfig.h"
 #include "aboutpicture.h"
+#include "focusring.h"
 #include "handcursor.h"
 #include "helpviewer.h"
 #include "messagebox.h"
@@ -35,11 +36,11 @@ QFont TitleFont()
     return font;
 }
 
-// A heading keeps its place but may grow to the right when the face is wider than designed.
+// A heading keeps its place but may grow to the right and down when the face is larger than designed.
 void PlaceHeading(QLabel* label, const QRect& place)
 {
     label->setGeometry(place);
-    label->resize(qMax(place.width(), label->sizeHint().width()), place.height());
+    label->resize(qMax(place.width(), label->sizeHint().width()), qMax(place.height(), label->sizeHint().height()));
 }
 
 void SetTextColour(QLabel* label, const QColor& colour)
@@ -141,6 +142,7 @@ void frmAbout::createControls()
     // The two link buttons show the hand whenever the mouse is over them.
     Command1->setCursor(HandCursor());
     Command2->setCursor(HandCursor());
+    new FocusRing(this);
 }
 
 void frmAbout::placeControls()

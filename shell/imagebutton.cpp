@@ -2,19 +2,32 @@
 
 #include "handcursor.h"
 
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
+#include <QStyle>
 
 ImageButton::ImageButton(const QString& picture, const QString& toolTip, QWidget* parent)
     : QAbstractButton(parent), m_picture(picture)
 {
     setToolTip(toolTip);
-    setAccessibleName(toolTip);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it, but a mouse click leaves the focus where it was, so keys on a list keep working.
+    setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
 }
 
 QSize ImageButton::sizeHint() const { return {24, 24}; }
+
+bool ImageButton::event(QEvent* event)
+{
+    // A screen reader announces the tool tip, whatever it is changed to.
+    if (event->type() == QEvent::ToolTipChange)
+        setAccessibleName(toolTip());
+    return QAbstractButton::event(event);
+}
 
 void ImageButton::paintEvent(QPaintEvent*)
 {
@@ -28,7 +41,28 @@ void ImageButton::paintEvent(QPaintEvent*)
     }
     // Pressed pictures sink by a pixel, as push buttons do.
     const QRect target = area.adjusted(2, 2, -2, -2).translated(isDown() ? 1 : 0, isDown() ? 1 : 0);
-    m_picture.paint(&painter, target, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    // Rendered for the screen's own pixels, so the picture stays sharp on a scaled display.
+    const QPixmap pixmap =
+        m_picture.pixmap(target.size(), devicePixelRatioF(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    painter.drawPixmap(
+        QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, pixmap.deviceIndependentSize().toSize(), target),
+        pixmap);
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(area).adjusted(1, 1, -1, -1), 4, 4);
+    }
+}
+
+void ImageButton::keyPressEvent(QKeyEvent* event)
+{
+    // Space is the button's own key; Enter presses it as well, as it would a dialog's button.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void ImageButton::mouseMoveEvent(QMouseEvent* event)
@@ -50,4 +84,15 @@ void ImageButton::leaveEvent(QEvent* event)
     m_hover = false;
     update();
     QAbstractButton::leaveEvent(event);
+}
+
+void PressOnListKey(QAbstractItemView* list, const QKeySequence& key, ImageButton* button)
+{
+    auto* shortcut = new QShortcut(key, list);
+    shortcut->setContext(Qt::WidgetShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, button, [list, button] {
+        const QItemSelectionModel* selection = list->selectionModel();
+        if (selection && selection->hasSelection())
+            button->click();
+    });
 }

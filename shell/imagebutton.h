@@ -3,7 +3,11 @@
 #include <QAbstractButton>
 #include <QIcon>
 
+class QAbstractItemView;
+class QKeySequence;
+
 // A picture that takes clicks and shows a tool tip, with no caption; the hand cursor over it.
+// It is reached with Tab and pressed with Space or Enter; a screen reader names it by its tool tip.
 class ImageButton final : public QAbstractButton {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ImageButton)
@@ -13,7 +17,9 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -22,3 +28,7 @@ private:
     QIcon m_picture;
     bool m_hover = false;
 };
+
+// Presses button when key is pressed in list while one of its entries is selected, so a key
+// does exactly what the button does and nothing when there is nothing to act on.
+void PressOnListKey(QAbstractItemView* list, const QKeySequence& key, ImageButton* button);
