@@ -46,7 +46,7 @@ constexpr int kArtists = 100;
 constexpr int kAlbums = 10;
 constexpr int kTracks = 10;
 constexpr int kWarmRounds = 5;
-constexpr int kColdRounds = 3;
+constexpr int kColdRounds = 5;
 constexpr int kEditorRounds = 5;
 constexpr double kLoopAimMs = 50;
 constexpr qint64 kGiveUpMs = 120000;
@@ -376,7 +376,8 @@ double Sum(const std::vector<LoopRun>& runs)
 
 void PrintTimes(const char* label, const std::vector<LoopRun>& runs)
 {
-    std::printf("    %-30s %8.1f ms (median %.1f)\n", label, Best(runs), Median(runs));
+    std::printf("    %-30s %8.1f ms (median %6.1f), processor %6.1f ms (median, all threads)\n", label, Best(runs),
+                Median(runs), Median(runs, &LoopRun::processorMs));
 }
 
 void Verdict(const char* figure, const std::vector<LoopRun>& measured, const std::vector<LoopRun>& baseline, double aim)
@@ -492,8 +493,7 @@ int main(int argc, char* argv[])
     PrintTimes("bare refresh loop, 1 thread:", bareLoops);
     PrintTimes("window's folder pass:", warmPasses);
     Verdict("pass / bare loop", warmPasses, bareLoops, 1.0);
-    std::printf("    processor time (all threads, medians): pass %.1f ms, bare loop %.1f ms, %.2fx\n",
-                Median(warmPasses, &LoopRun::processorMs), Median(bareLoops, &LoopRun::processorMs),
+    std::printf("    processor time, pass / bare loop: %.2fx (medians), what the wall ratio tends to on a busy machine\n",
                 Median(warmPasses, &LoopRun::processorMs) / Median(bareLoops, &LoopRun::processorMs));
     std::printf("    album by album instead (%zu folders, one clicked pass each, summed): %.1f ms against a bare loop "
                 "of %.1f ms, %.2fx (no aim)\n",
