@@ -2,9 +2,10 @@
 # Builds the benchmarks in Release (what they need is installed when missing) and runs them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# TagLib is the analyser's peer; fuse3 and fusepy run the slow-volume stand-in.
+# TagLib is the analyser's peer; fuse3 and fusepy run the slow-volume stand-in; the windows'
+# passes run under a real X server.
 missing=()
-for p in libtag1-dev pkg-config fuse3 python3-fusepy; do
+for p in libtag1-dev pkg-config fuse3 python3-fusepy xvfb xauth; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -13,8 +14,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDUVORODE_BENCH=ON -DDUVORODE_TESTS=OFF
-cmake --build build-bench --target bench_analyser bench_totalspass bench_readahead -j2
+cmake --build build-bench --target bench_analyser bench_totalspass bench_readahead bench_folderlist -j2
 build-bench/bin/bench_analyser
-build-bench/bin/bench_totalspass
-# Drops the page cache for its cold runs where it may (as root), else says it could not.
+# Qt wants a private runtime folder under the X server.
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" build-bench/bin/bench_totalspass
 build-bench/bin/bench_readahead
+build-bench/bin/bench_folderlist
