@@ -185,6 +185,15 @@ void ListBox::mousePressEvent(QMouseEvent* event)
         selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
 }
 
+void ListBox::focusInEvent(QFocusEvent* event)
+{
+    QListView::focusInEvent(event);
+    // Qt makes the first entry current on focus; with nothing selected that would make the
+    // first Down key select the second entry.
+    if (ListIndex() < 0 && currentIndex().isValid())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
 void ListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
 {
     const int selected = ListIndex();

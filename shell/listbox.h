@@ -24,8 +24,7 @@ public:
     bool AddItem(const QString& text, int index = -1);
     bool RemoveItem(int index);
     void Clear();
-    // The entry the user (or the program) selected; -1 for none. Focus alone selects nothing,
-    // though Qt then gives the list a current row.
+    // The entry the user (or the program) selected; -1 for none. Focus alone selects nothing.
     int ListIndex() const;
     // Returns false (and changes nothing) for an index outside -1..ListCount()-1.
     bool SetListIndex(int index);
@@ -49,6 +48,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last) override;
 
 private:

@@ -570,13 +570,16 @@ void tst_frmVarev::focusAloneSelectsNothing()
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
 
-    // Qt gives a focused list a current row; that row is no selection.
+    // Focus alone selects nothing; the first Down key then selects the first entry.
     for (ListBox* list : {w.findChild<ListBox*>("lstPlay"), w.findChild<ListBox*>("List1"), w.findChild<ListBox*>("List2")}) {
         list->setFocus();
         QTRY_VERIFY(list->hasFocus());
         QCOMPARE(list->ListIndex(), -1);
     }
     QVERIFY(w.findChild<TextBox*>("Text1")->Text().isEmpty());
+    QTest::keyClick(w.findChild<ListBox*>("List2"), Qt::Key_Down);
+    QCOMPARE(w.findChild<ListBox*>("List2")->ListIndex(), 0);
+    w.findChild<ListBox*>("List2")->SetListIndex(-1);
 
     w.findChild<ListBox*>("List2")->setFocus();
     for (ImageButton* button : {w.findChild<ImageButton*>("cmdRemove"), w.findChild<ImageButton*>("cmdDown"), w.findChild<ImageButton*>("cmdUp")})
