@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <utility>
 
@@ -63,7 +64,11 @@ void frmVarev::trackListFilled()
         setLabel(lblSize, tr("Total Size: "));
         cmdAddTimes->setEnabled(true);
     } else {
-        cmdAddTimes_Click();
+        // The list is painted first; the pass starts on the next turn, unless the folder changed.
+        QTimer::singleShot(0, m_tracks, [this] {
+            if (!m_tracks->isListing())
+                cmdAddTimes_Click();
+        });
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -218,8 +219,11 @@ int ListBox::textWidth(const QString& text) const
 
 void ListBox::measureRows(int first, int last)
 {
-    if (m_widestText < 0)
+    // A hidden list is measured when it is shown.
+    if (m_widestText < 0 || !isVisible()) {
+        m_widestText = -1;
         return;
+    }
     m_widestText = std::max(m_widestText, widestText(first, last));
     scheduleDelayedItemsLayout();
 }
@@ -230,15 +234,22 @@ int ListBox::widestText(int first, int last) const
     // each character's advance, kept per character: never narrower than the shaped text but
     // for kerning, which the extra average character covers.
     const QFontMetrics metrics = fontMetrics();
-    QHash<char16_t, int> advances;
+    std::array<int, 256> latin1{};
+    for (int c = 0; c < 256; ++c)
+        latin1[std::size_t(c)] = metrics.horizontalAdvance(QChar(c));
+    QHash<char16_t, int> others;
     int widest = 0;
     for (int row = first; row <= last; ++row) {
         const QString text = model()->index(row, 0).data().toString();
         int width = 0;
         for (const QChar c : text) {
-            auto advance = advances.constFind(c.unicode());
-            if (advance == advances.cend())
-                advance = advances.insert(c.unicode(), metrics.horizontalAdvance(c));
+            if (c.unicode() < 256) {
+                width += latin1[c.unicode()];
+                continue;
+            }
+            auto advance = others.constFind(c.unicode());
+            if (advance == others.cend())
+                advance = others.insert(c.unicode(), metrics.horizontalAdvance(c));
             width += *advance;
         }
         widest = std::max(widest, width);
@@ -254,6 +265,8 @@ void ListBox::forgetWidest()
 
 int ListBox::entryWidth() const
 {
+    if (!isVisible())
+        return m_extent;
     if (m_widestText < 0)
         m_widestText = widestText(0, ListCount() - 1);
     if (m_widestText == 0)
