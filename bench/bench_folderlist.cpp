@@ -4,7 +4,7 @@
 // in the playlist, at 10,000 and 100,000 entries, and how its time grows.
 #include "folderlist.h"
 #include "frmvarev.h"
-#include "getspec.h"
+#include "benchdocuments.h"
 #include "imagebutton.h"
 #include "listbox.h"
 #include "rawdir.h"
@@ -23,15 +23,6 @@
 namespace {
 
 constexpr int kRounds = 3;
-
-class BenchDocuments final : public SpecialFolders {
-public:
-    explicit BenchDocuments(QString path) : m_path(std::move(path)) {}
-    QString GetSpecialFolder(int, QWidget*) override { return m_path; }
-
-private:
-    QString m_path;
-};
 
 bool MakeFolder(const QString& folder, int files)
 {
@@ -106,7 +97,6 @@ int main(int argc, char* argv[])
     QTemporaryDir root;
     BenchDocuments documents(root.filePath("docs"));
     QDir().mkpath(root.filePath("docs"));
-    SpecialFolders::install(&documents);
     const QString big = root.filePath("big");
     const QString small = root.filePath("small");
     const QString empty = root.filePath("empty");
@@ -174,6 +164,5 @@ int main(int argc, char* argv[])
     std::printf("Add of all duplicates, 100,000: %8.1f ms\n", seconds[1] * 1e3);
     std::printf("growth exponent:                %8.2f  (aim: about 1, linear)\n",
                 std::log(seconds[1] / seconds[0]) / std::log(10.0));
-    SpecialFolders::install(nullptr);
     return 0;
 }

@@ -11,7 +11,7 @@
 #include "folderlist.h"
 #include "frmplaylist.h"
 #include "frmvarev.h"
-#include "getspec.h"
+#include "benchdocuments.h"
 #include "localeseparators.h"
 #include "mp3corpus.h"
 #include "playlisttotals.h"
@@ -50,15 +50,6 @@ constexpr int kColdRounds = 5;
 constexpr int kEditorRounds = 5;
 constexpr double kLoopAimMs = 50;
 constexpr qint64 kGiveUpMs = 120000;
-
-class BenchDocuments final : public SpecialFolders {
-public:
-    explicit BenchDocuments(QString path) : m_path(std::move(path)) {}
-    QString GetSpecialFolder(int, QWidget*) override { return m_path; }
-
-private:
-    QString m_path;
-};
 
 struct Totals {
     double seconds = 0;
@@ -416,7 +407,6 @@ int main(int argc, char* argv[])
     const std::size_t files = corpus.files.size();
     std::filesystem::create_directories(root / "Documents");
     BenchDocuments documents(QString::fromStdString((root / "Documents").string()));
-    SpecialFolders::install(&documents);
     QDir::setCurrent(QString::fromStdString(root.string()));
 
     double load[3] = {0, 0, 0};
@@ -536,7 +526,6 @@ int main(int argc, char* argv[])
     }
     std::printf("    worst: %.1f ms; aim at most %.0f ms: %s\n", worst, kLoopAimMs, worst <= kLoopAimMs ? "met" : "NOT met");
 
-    SpecialFolders::install(nullptr);
     std::filesystem::remove_all(root);
     return 0;
 }

@@ -96,3 +96,33 @@ void PressOnListKey(QAbstractItemView* list, const QKeySequence& key, ImageButto
             button->click();
     });
 }
+
+namespace {
+
+template <typename T = QWidget>
+T* Named(const QWidget* window, const char* name)
+{
+    T* control = window->findChild<T*>(QLatin1String(name));
+    Q_ASSERT_X(control, "keyboard path", name);
+    return control;
+}
+
+} // namespace
+
+void ChainTabOrder(QWidget* window, std::initializer_list<const char*> names)
+{
+    const char* previous = nullptr;
+    for (const char* name : names) {
+        if (previous)
+            QWidget::setTabOrder(Named(window, previous), Named(window, name));
+        previous = name;
+    }
+}
+
+void ConnectPlaylistKeys(QWidget* window, const char* list)
+{
+    auto* playlist = Named<QAbstractItemView>(window, list);
+    PressOnListKey(playlist, QKeySequence(Qt::Key_Delete), Named<ImageButton>(window, "cmdRemove"));
+    PressOnListKey(playlist, QKeySequence(Qt::CTRL | Qt::Key_Up), Named<ImageButton>(window, "cmdUp"));
+    PressOnListKey(playlist, QKeySequence(Qt::CTRL | Qt::Key_Down), Named<ImageButton>(window, "cmdDown"));
+}

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QIcon>
 
+#include <initializer_list>
+
 class QAbstractItemView;
 class QKeySequence;
 
@@ -32,3 +34,8 @@ private:
 // Presses button when key is pressed in list while one of its entries is selected, so a key
 // does exactly what the button does and nothing when there is nothing to act on.
 void PressOnListKey(QAbstractItemView* list, const QKeySequence& key, ImageButton* button);
+
+// The keyboard path through a window: its named controls chained in the Tab order given, and
+// Delete, Ctrl+Up and Ctrl+Down in the named playlist pressing cmdRemove, cmdUp and cmdDown.
+void ChainTabOrder(QWidget* window, std::initializer_list<const char*> names);
+void ConnectPlaylistKeys(QWidget* window, const char* list);
