@@ -23,7 +23,6 @@ public:
 
     void start();
     bool isRunning() const { return m_running; }
-    const RunningTotals& totals() const { return m_totals; }
 
 signals:
     // The running sums after each file, in list order.
