@@ -93,6 +93,7 @@ void frmVarev::createControls()
     List3->setListModel(m_playlist, PlaylistModel::PathTextRole);
     List2 = new ListBox(this);
     List2->setListModel(m_playlist);
+    List2->setGreyedRole(PlaylistModel::MissingRole);
     List1 = new ListBox(this);
     List1->setListModel(m_tracks);
     Dir1 = new FolderList(this);
@@ -225,6 +226,14 @@ void frmVarev::connectControls()
     connect(imgClose, &ImageButton::clicked, this, &frmVarev::imgClose_Click);
     connect(Command1, &ImageButton::clicked, this, &frmVarev::Command1_Click);
 
+}
+
+bool frmVarev::event(QEvent* event)
+{
+    // Files may have gone or come back while another program had the focus.
+    if (event->type() == QEvent::WindowActivate)
+        m_playlist->recheckFiles();
+    return QWidget::event(event);
 }
 
 void frmVarev::keyPressEvent(QKeyEvent* event)

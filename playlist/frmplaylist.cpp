@@ -68,6 +68,7 @@ void frmPlaylist::createControls()
     lstPlay = new ListBox(this);
     lstPlay->setObjectName(QStringLiteral("lstPlay"));
     lstPlay->setListModel(m_entries);
+    lstPlay->setGreyedRole(PlaylistModel::MissingRole);
 
     const auto label = [this](const char* name, Qt::Alignment alignment) {
         auto* caption = new QLabel(this);
@@ -242,6 +243,14 @@ void frmPlaylist::imgSave_Click()
 void frmPlaylist::cmdClose_Click()
 {
     close();
+}
+
+bool frmPlaylist::event(QEvent* event)
+{
+    // Files may have gone or come back while another program had the focus.
+    if (event->type() == QEvent::WindowActivate)
+        m_entries->recheckFiles();
+    return QWidget::event(event);
 }
 
 void frmPlaylist::closeEvent(QCloseEvent* event)

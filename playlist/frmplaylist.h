@@ -30,6 +30,7 @@ public:
     bool totalsRunning() const { return m_totalsJob && m_totalsJob->isRunning(); }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private slots:

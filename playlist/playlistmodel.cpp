@@ -25,6 +25,20 @@ QVariant PlaylistModel::data(const QModelIndex& index, int role) const
         return DisplayPath(entry.path);
     case PathRole:
         return QByteArray::fromStdString(entry.path);
+    case MissingRole:
+        return !entry.path.empty() && fileState(entry.path) != FileState::Readable;
+    case Qt::ToolTipRole:
+        if (entry.path.empty())
+            return {};
+        switch (fileState(entry.path)) {
+        case FileState::Missing:
+            return tr("The file %1 does not exist.").arg(DisplayPath(entry.path));
+        case FileState::Unreadable:
+            return tr("The file %1 cannot be read.").arg(DisplayPath(entry.path));
+        case FileState::Readable:
+            return {};
+        }
+        return {};
     default:
         return {};
     }
@@ -140,6 +154,26 @@ int PlaylistModel::moveDown(int row)
 void PlaylistModel::clear()
 {
     assign({});
+}
+
+PlaylistModel::FileState PlaylistModel::fileState(const std::string& path) const
+{
+    auto known = m_fileStates.find(path);
+    if (known == m_fileStates.end()) {
+        const NativePathInfo info = InspectPath(path);
+        const FileState state = !info.exists                     ? FileState::Missing
+                                : info.isFolder || !info.readable ? FileState::Unreadable
+                                                                  : FileState::Readable;
+        known = m_fileStates.emplace(path, state).first;
+    }
+    return known->second;
+}
+
+void PlaylistModel::recheckFiles()
+{
+    m_fileStates.clear();
+    if (count() > 0)
+        emit dataChanged(index(0), index(count() - 1), {MissingRole, Qt::ToolTipRole});
 }
 
 PlaylistEntry EntryForPath(std::string path)

@@ -4,6 +4,7 @@
 #include <QByteArrayList>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // One entry of a playlist: the text a list shows and the file's path as the file system's bytes.
@@ -18,7 +19,8 @@ class PlaylistModel final : public QAbstractListModel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PlaylistModel)
 public:
-    enum Role { PathTextRole = Qt::UserRole + 1, PathRole };
+    // MissingRole: true when the entry's file does not exist or cannot be read.
+    enum Role { PathTextRole = Qt::UserRole + 1, PathRole, MissingRole };
 
     explicit PlaylistModel(QObject* parent = nullptr);
 
@@ -40,11 +42,18 @@ public:
     int moveUp(int row);
     int moveDown(int row);
     void clear();
+    // Forgets what is known of the files, so the entries shown are looked at again.
+    void recheckFiles();
 
 private:
+    enum class FileState { Readable, Missing, Unreadable };
+    FileState fileState(const std::string& path) const;
+
     void removeRows(const std::vector<int>& ascending);
 
     std::vector<PlaylistEntry> m_entries;
+    // Files are looked at only when an entry is shown, so a long list costs nothing up front.
+    mutable std::unordered_map<std::string, FileState> m_fileStates;
 };
 
 // An entry for a path: its name is the path's text.

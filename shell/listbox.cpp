@@ -20,6 +20,14 @@ public:
         return size;
     }
 
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (m_list->greyedRole() >= 0 && index.data(m_list->greyedRole()).toBool())
+            option->palette.setColor(QPalette::Text, option->palette.color(QPalette::Disabled, QPalette::Text));
+    }
+
 private:
     const ListBox* m_list;
 };
@@ -53,8 +61,8 @@ void ListBox::setListModel(QAbstractItemModel* model, int textRole)
     connect(model, &QAbstractItemModel::modelReset, this, &ListBox::forgetWidest);
     connect(model, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
-                // A tick changes no width.
-                if (roles != QList<int>{Qt::CheckStateRole})
+                // Only the text changes a width; measuring a long list again is not cheap.
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(m_textRole))
                     forgetWidest();
             });
     // Rows removed or moved under the selection change the index without a selection signal.

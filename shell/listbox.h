@@ -33,6 +33,10 @@ public:
     void SetSelected(int index, bool on);
     QStringList Items() const;
 
+    // Entries for which the model's role is true are drawn in the disabled text colour.
+    void setGreyedRole(int role) { m_greyedRole = role; }
+    int greyedRole() const { return m_greyedRole; }
+
     int horizontalExtent() const { return m_extent; }
     void setHorizontalExtent(int pixels);
     // The width every entry is laid out at: the extent, or the widest entry when that is wider,
@@ -62,6 +66,7 @@ private:
 
     QStringListModel* m_texts;
     int m_textRole = Qt::DisplayRole;
+    int m_greyedRole = -1;
     int m_lastIndex = -1;
     int m_extent = 0;
     // Widest text seen; -1 when an entry went and it must be measured again.

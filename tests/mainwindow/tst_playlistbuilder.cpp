@@ -3,7 +3,9 @@
 #include "filelistbox.h"
 #include "folderlist.h"
 #include "listbox.h"
+#include "playlistmodel.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +31,7 @@ private slots:
     void saveCancelled();
     void failedSaveKeepsPreviousFile();
     void namesThatAreNotUtf8KeepTheirBytes();
+    void deletedTrackIsMarked();
 
 private:
     static void tickAndAdd(frmVarev& w, const QList<int>& rows);
@@ -359,6 +362,29 @@ void tst_PlaylistBuilder::namesThatAreNotUtf8KeepTheirBytes()
     f.dialogs.answers << QStringList{f.listsDir() + "Old disk.m3u"};
     w.findChild<ImageButton*>("cmdSave")->click();
     QCOMPARE(ReadAll(f.listsDir() + "Old disk.m3u"), bad + "\r\n" + QFile::encodeName(f.music) + "/good.mp3\r\n");
+}
+
+void tst_PlaylistBuilder::deletedTrackIsMarked()
+{
+    MainWindowFixture f;
+    addTracks(f, {"a.mp3", "b.mp3"});
+    frmVarev& w = f.load();
+    tickAndAdd(w, {0, 1});
+    QAbstractItemModel* shown = w.findChild<ListBox*>("List2")->model();
+    const auto missing = [shown](int row) { return shown->index(row, 0).data(PlaylistModel::MissingRole).toBool(); };
+    QVERIFY(!missing(0));
+    QVERIFY(!missing(1));
+
+    QVERIFY(QFile::remove(f.music + "/a.mp3"));
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&w, &activate);
+    QVERIFY(missing(0));
+    QCOMPARE(shown->index(0, 0).data(Qt::ToolTipRole).toString(), "The file " + f.music + "/a.mp3 does not exist.");
+    QVERIFY(!missing(1));
+    QVERIFY(shown->index(1, 0).data(Qt::ToolTipRole).toString().isEmpty());
+    // Shown, not removed: it stays in the list and in the paths saved.
+    QCOMPARE(w.findChild<ListBox*>("List2")->Items(), QStringList({"a.mp3", "b.mp3"}));
+    QCOMPARE(w.findChild<ListBox*>("List3")->Items(), QStringList({f.music + "/a.mp3", f.music + "/b.mp3"}));
 }
 
 QTEST_MAIN(tst_PlaylistBuilder)

@@ -3,10 +3,12 @@
 #include "imagebutton.h"
 #include "listbox.h"
 #include "listscroll.h"
+#include "playlistmodel.h"
 
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -83,6 +85,7 @@ private slots:
     void focusAloneSelectsNothing();
     void longPathScrollsIntoView();
     void linesThatAreNotUtf8SurviveASave();
+    void missingFilesMarkedOnActivation();
 
 private:
     // Writes a playlist of the given lines to the lists folder and opens the editor on it.
@@ -576,6 +579,29 @@ void tst_frmPlaylist::linesThatAreNotUtf8SurviveASave()
     m_dialogs->answers << QStringList{m_listsDir + "Mix.m3u"};
     click("imgSave");
     QCOMPARE(contents(m_listsDir + "Mix.m3u"), file);
+}
+
+void tst_frmPlaylist::missingFilesMarkedOnActivation()
+{
+    const QString a = track("a.mp3");
+    const QString b = track("b.mp3");
+    const QString never = m_dir->filePath("Music/never.mp3");
+    QVERIFY(openEditor(lines({a, never, b})));
+    const auto missing = [this](int row) {
+        return lstPlay()->model()->index(row, 0).data(PlaylistModel::MissingRole).toBool();
+    };
+    const auto tip = [this](int row) { return lstPlay()->model()->index(row, 0).data(Qt::ToolTipRole).toString(); };
+    QVERIFY(!missing(0));
+    QVERIFY(missing(1));
+    QCOMPARE(tip(1), "The file " + never + " does not exist.");
+
+    QVERIFY(QFile::remove(b));
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(m_editor, &activate);
+    QVERIFY(!missing(0));
+    QVERIFY(missing(2));
+    QCOMPARE(tip(2), "The file " + b + " does not exist.");
+    QCOMPARE(entries(), QStringList({a, never, b}));
 }
 
 QTEST_MAIN(tst_frmPlaylist)

@@ -2,6 +2,8 @@
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using Entries = QStringList;
@@ -24,6 +26,7 @@ private slots:
     void clearBlanks();
     void bytesAreKept();
     void randomSequenceMatchesReference();
+    void missingFilesMarked();
 };
 
 namespace {
@@ -267,6 +270,46 @@ void tst_PlaylistModel::randomSequenceMatchesReference()
             }
         }
     }
+}
+
+void tst_PlaylistModel::missingFilesMarked()
+{
+    QTemporaryDir dir;
+    const QString present = dir.filePath("present.mp3");
+    const QString goes = dir.filePath("goes.mp3");
+    for (const QString& path : {present, goes}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    PlaylistModel model;
+    model.assign({EntryForPath(QFile::encodeName(present).toStdString()),
+                  EntryForPath(QFile::encodeName(goes).toStdString()),
+                  EntryForPath(QFile::encodeName(dir.filePath("never.mp3")).toStdString()),
+                  EntryForPath(QFile::encodeName(dir.path()).toStdString()), EntryForPath({})});
+    const auto missing = [&model](int row) { return model.index(row).data(PlaylistModel::MissingRole).toBool(); };
+    const auto tip = [&model](int row) { return model.index(row).data(Qt::ToolTipRole).toString(); };
+
+    QVERIFY(!missing(0));
+    QVERIFY(tip(0).isEmpty());
+    QVERIFY(!missing(1));
+    QVERIFY(missing(2));
+    QCOMPARE(tip(2), "The file " + dir.filePath("never.mp3") + " does not exist.");
+    QVERIFY(missing(3));
+    QCOMPARE(tip(3), "The file " + dir.path() + " cannot be read.");
+    // A blank line names no file to miss.
+    QVERIFY(!missing(4));
+
+    // What was seen is kept until the files are looked at again, and nothing is removed.
+    QVERIFY(QFile::remove(goes));
+    QVERIFY(!missing(1));
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.recheckFiles();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 0);
+    QCOMPARE(changed.at(0).at(1).toModelIndex().row(), 4);
+    QVERIFY(missing(1));
+    QCOMPARE(tip(1), "The file " + goes + " does not exist.");
+    QCOMPARE(model.count(), 5);
 }
 
 QTEST_GUILESS_MAIN(tst_PlaylistModel)
