@@ -35,6 +35,7 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QUndoStack>
 
 namespace {
 
@@ -66,6 +67,7 @@ frmVarev::frmVarev(QWidget* parent) : QWidget(parent), CDlg1(this)
     placeControls();
     connectControls();
     connectKeys();
+    AddUndoKeys(this, m_undo);
 }
 
 frmVarev::~frmVarev()
@@ -88,6 +90,7 @@ void frmVarev::createControls()
     cmdAddTimes2 = hidden(new QPushButton(tr("Add"), this));
     chkSelect = new QCheckBox(tr("&Select All"), this);
     m_playlist = new PlaylistModel(this);
+    m_undo = new QUndoStack(this);
     m_tracks = new TrackListModel(this);
     List3 = hidden(new ListBox(this));
     List3->setListModel(m_playlist, PlaylistModel::PathTextRole);

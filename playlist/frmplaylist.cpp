@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QShortcut>
+#include <QUndoStack>
 
 namespace {
 
@@ -56,6 +57,7 @@ frmPlaylist::frmPlaylist(QWidget* parent)
     placeControls();
     connectControls();
     connectKeys();
+    AddUndoKeys(this, m_undo);
 }
 
 void frmPlaylist::createControls()
@@ -65,6 +67,7 @@ void frmPlaylist::createControls()
     txtPath = outsideTextBox("txtPath", this);
 
     m_entries = new PlaylistModel(this);
+    m_undo = new QUndoStack(this);
     lstPlay = new ListBox(this);
     lstPlay->setObjectName(QStringLiteral("lstPlay"));
     lstPlay->setListModel(m_entries);
@@ -153,6 +156,7 @@ bool frmPlaylist::LoadPlaylist(const QString& listsDir, const QString& playlistP
     CDlg1 = CommonDialog(this);
 
     m_entries->assign(EntriesForLines(read.entries));
+    m_undo->clear();
     SetPlaylistName(name);
     UpdatePlaylistTotals();
     return true;
@@ -189,18 +193,29 @@ void frmPlaylist::showTotals(const RunningTotals& totals, const DisplaySeparator
 
 void frmPlaylist::cmdUp_Click()
 {
-    lstPlay->SetListIndex(m_entries->moveUp(lstPlay->ListIndex()));
+    const int row = lstPlay->ListIndex();
+    const int to = row > 0 ? row - 1 : row;
+    if (to != row)
+        m_undo->push(new MoveCommand(m_entries, restored(), tr("Move up"), row, to));
+    lstPlay->SetListIndex(to);
 }
 
 void frmPlaylist::cmdDown_Click()
 {
-    lstPlay->SetListIndex(m_entries->moveDown(lstPlay->ListIndex()));
+    const int row = lstPlay->ListIndex();
+    const int to = row >= 0 && row < m_entries->count() - 1 ? row + 1 : row;
+    if (to != row)
+        m_undo->push(new MoveCommand(m_entries, restored(), tr("Move down"), row, to));
+    lstPlay->SetListIndex(to);
 }
 
 void frmPlaylist::cmdRemove_Click()
 {
-    if (m_entries->remove(lstPlay->ListIndex()))
+    const int row = lstPlay->ListIndex();
+    if (row >= 0) {
+        m_undo->push(new RemoveCommand(m_entries, restored(), tr("Remove"), {row}));
         lstPlay->SetListIndex(-1);
+    }
     UpdatePlaylistTotals();
 }
 
@@ -214,16 +229,18 @@ void frmPlaylist::imgAdd_Click()
     std::vector<PlaylistEntry> chosen;
     for (const QString& path : CDlg1.FileNames)
         chosen.push_back(EntryForPath(QFile::encodeName(QDir::toNativeSeparators(path)).toStdString()));
-    m_entries->append(std::move(chosen));
-    m_entries->ClearBlanks();
+    m_undo->push(new AppendCommand(m_entries, restored(), tr("Add"), std::move(chosen), BlankRows));
     UpdatePlaylistTotals();
 }
 
 void frmPlaylist::imgSave_Click()
 {
     // Blank entries count as tracks but add nothing to time or size.
-    if (m_entries->ClearBlanks() > 0)
+    std::vector<int> blanks = BlankRows(*m_entries);
+    if (!blanks.empty()) {
+        m_undo->push(new RemoveCommand(m_entries, restored(), tr("Remove blank lines"), std::move(blanks)));
         lblTracks->setText(MakePlaylistTotalsCaptions({}, m_entries->count(), CurrentSeparators()).tracks);
+    }
 
     CDlg1.InitDir = txtDir->text();
     CDlg1.DialogTitle = tr("Save Playlist As...");
@@ -236,8 +253,19 @@ void frmPlaylist::imgSave_Click()
 
     const PlaylistSaveResult saved =
         SavePlaylistWithCopy(CDlg1.FileName, CDlg1.FileTitle, txtDir->text(), PlaylistLines(*m_entries));
-    if (!saved.ok())
+    if (saved.ok())
+        m_undo->clear();
+    else
         ReportSaveFailure(this, saved);
+}
+
+PlaylistChanged frmPlaylist::restored()
+{
+    return [this](int select) {
+        if (select >= 0)
+            lstPlay->SetListIndex(select);
+        UpdatePlaylistTotals();
+    };
 }
 
 void frmPlaylist::cmdClose_Click()

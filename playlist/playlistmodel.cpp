@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <unordered_set>
 
 PlaylistModel::PlaylistModel(QObject* parent) : QAbstractListModel(parent) {}
@@ -93,26 +94,38 @@ void PlaylistModel::removeRows(const std::vector<int>& ascending)
         remove(*it);
 }
 
-int PlaylistModel::ClearDoubles()
+std::vector<int> DoubleRows(const PlaylistModel& model)
 {
     std::unordered_set<std::string> seen;
-    seen.reserve(m_entries.size());
+    seen.reserve(static_cast<std::size_t>(model.count()));
     std::vector<int> later;
-    for (int row = 0; row < count(); ++row) {
-        if (!seen.insert(at(row).path).second)
+    for (int row = 0; row < model.count(); ++row) {
+        if (!seen.insert(model.at(row).path).second)
             later.push_back(row);
     }
+    return later;
+}
+
+std::vector<int> BlankRows(const PlaylistModel& model)
+{
+    std::vector<int> blank;
+    for (int row = 0; row < model.count(); ++row) {
+        if (model.at(row).path.empty())
+            blank.push_back(row);
+    }
+    return blank;
+}
+
+int PlaylistModel::ClearDoubles()
+{
+    const std::vector<int> later = DoubleRows(*this);
     removeRows(later);
     return static_cast<int>(later.size());
 }
 
 int PlaylistModel::ClearBlanks()
 {
-    std::vector<int> blank;
-    for (int row = 0; row < count(); ++row) {
-        if (at(row).path.empty())
-            blank.push_back(row);
-    }
+    const std::vector<int> blank = BlankRows(*this);
     removeRows(blank);
     return static_cast<int>(blank.size());
 }
@@ -154,6 +167,70 @@ int PlaylistModel::moveDown(int row)
 void PlaylistModel::clear()
 {
     assign({});
+}
+
+int PlaylistModel::move(int from, int to)
+{
+    if (from < 0 || from >= count() || to < 0 || to >= count())
+        return -1;
+    if (from == to)
+        return to;
+    beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+    const auto first = m_entries.begin();
+    if (to > from)
+        std::rotate(first + from, first + from + 1, first + to + 1);
+    else
+        std::rotate(first + to, first + from, first + from + 1);
+    endMoveRows();
+    return to;
+}
+
+std::vector<PlaylistEntry> PlaylistModel::takeRows(const std::vector<int>& ascending)
+{
+    std::vector<PlaylistEntry> taken;
+    taken.reserve(ascending.size());
+    for (int row : ascending)
+        taken.push_back(at(row));
+    removeRows(ascending);
+    return taken;
+}
+
+void PlaylistModel::insertRows(const std::vector<int>& ascending, std::vector<PlaylistEntry> entries)
+{
+    if (ascending.empty())
+        return;
+    // As for removing: many rows in one reset, a few one by one.
+    if (ascending.size() > 16) {
+        beginResetModel();
+        std::vector<PlaylistEntry> merged;
+        merged.reserve(m_entries.size() + entries.size());
+        std::size_t next = 0;
+        std::size_t kept = 0;
+        while (next < ascending.size() || kept < m_entries.size()) {
+            if (next < ascending.size()
+                && (ascending[next] == static_cast<int>(merged.size()) || kept == m_entries.size()))
+                merged.push_back(std::move(entries[next++]));
+            else
+                merged.push_back(std::move(m_entries[kept++]));
+        }
+        m_entries = std::move(merged);
+        endResetModel();
+        return;
+    }
+    for (std::size_t i = 0; i < ascending.size(); ++i) {
+        beginInsertRows({}, ascending[i], ascending[i]);
+        m_entries.insert(m_entries.begin() + ascending[i], std::move(entries[i]));
+        endInsertRows();
+    }
+}
+
+void PlaylistModel::truncate(int count)
+{
+    if (count < 0 || count >= this->count())
+        return;
+    beginRemoveRows({}, count, this->count() - 1);
+    m_entries.resize(static_cast<std::size_t>(count));
+    endRemoveRows();
 }
 
 PlaylistModel::FileState PlaylistModel::fileState(const std::string& path) const

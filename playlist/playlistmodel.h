@@ -42,6 +42,14 @@ public:
     int moveUp(int row);
     int moveDown(int row);
     void clear();
+    // Moves the entry at from so that it stands at to; returns to, or -1 when either names no entry.
+    int move(int from, int to);
+    // Removes the rows given and returns their entries, in the same order.
+    std::vector<PlaylistEntry> takeRows(const std::vector<int>& ascending);
+    // Puts entries back at the rows they are to stand at, the undoing of takeRows.
+    void insertRows(const std::vector<int>& ascending, std::vector<PlaylistEntry> entries);
+    // Keeps the first count entries.
+    void truncate(int count);
     // Forgets what is known of the files, so the entries shown are looked at again.
     void recheckFiles();
 
@@ -55,6 +63,10 @@ private:
     // Files are looked at only when an entry is shown, so a long list costs nothing up front.
     mutable std::unordered_map<std::string, FileState> m_fileStates;
 };
+
+// The rows ClearDoubles and ClearBlanks remove.
+std::vector<int> DoubleRows(const PlaylistModel& model);
+std::vector<int> BlankRows(const PlaylistModel& model);
 
 // An entry for a path: its name is the path's text.
 PlaylistEntry EntryForPath(std::string path);

@@ -2,6 +2,7 @@
 
 #include "filelistbox.h"
 #include "folderlist.h"
+#include "keyboardpath.h"
 #include "listbox.h"
 #include "playlistmodel.h"
 
@@ -32,6 +33,8 @@ private slots:
     void failedSaveKeepsPreviousFile();
     void namesThatAreNotUtf8KeepTheirBytes();
     void deletedTrackIsMarked();
+    void undoAndRedoEachChange();
+    void saveStartsNewHistory();
 
 private:
     static void tickAndAdd(frmVarev& w, const QList<int>& rows);
@@ -385,6 +388,99 @@ void tst_PlaylistBuilder::deletedTrackIsMarked()
     // Shown, not removed: it stays in the list and in the paths saved.
     QCOMPARE(w.findChild<ListBox*>("List2")->Items(), QStringList({"a.mp3", "b.mp3"}));
     QCOMPARE(w.findChild<ListBox*>("List3")->Items(), QStringList({f.music + "/a.mp3", f.music + "/b.mp3"}));
+}
+
+// Names and paths of the playlist side by side, and its time caption.
+static QString playlistState(frmVarev& w, const QString& folder)
+{
+    QStringList paths = w.findChild<ListBox*>("List3")->Items();
+    paths.replaceInStrings(folder + "/", QString());
+    return w.findChild<ListBox*>("List2")->Items().join(',') + "|" + paths.join(',');
+}
+
+void tst_PlaylistBuilder::undoAndRedoEachChange()
+{
+    MainWindowFixture f;
+    addTracks(f, {"a.mp3", "b.mp3", "c.mp3"});
+    frmVarev& w = f.load();
+    QVERIFY(ActivateWindow(&w));
+    auto* playlist = w.findChild<ListBox*>("List2");
+    auto* time = w.findChild<QLabel*>("lblTimeTotal2");
+    const auto press = [&](const char* button, int select = -2) {
+        if (select > -2)
+            playlist->SetListIndex(select);
+        w.findChild<ImageButton*>(button)->click();
+    };
+
+    // Each step and the playlist and time it leaves.
+    const QList<std::pair<QString, QString>> steps = {
+        {"", "Playlist Time: "},
+        {"a.mp3,b.mp3|a.mp3,b.mp3", "Playlist Time: 0:00:08:18"},               // Add a, b
+        {"a.mp3,b.mp3,c.mp3|a.mp3,b.mp3,c.mp3", "Playlist Time: 0:00:12:27"},   // Add a, b again and c
+        {"a.mp3,c.mp3,b.mp3|a.mp3,c.mp3,b.mp3", "Playlist Time: 0:00:12:27"},   // Up on c
+        {"a.mp3,b.mp3,c.mp3|a.mp3,b.mp3,c.mp3", "Playlist Time: 0:00:12:27"},   // Down on c
+        {"b.mp3,c.mp3|b.mp3,c.mp3", "Playlist Time: 0:00:08:18"},               // Remove a
+        {"|", "Playlist Time: "},                                               // Clear
+    };
+    const auto verifyStep = [&](int i) {
+        QCOMPARE(playlistState(w, f.music), steps[i].first == "" ? QString("|") : steps[i].first);
+        QTRY_COMPARE(time->text(), steps[i].second);
+    };
+    tickAndAdd(w, {0, 1});
+    verifyStep(1);
+    tickAndAdd(w, {2});
+    verifyStep(2);
+    press("cmdUp", 2);
+    verifyStep(3);
+    press("cmdDown", 1);
+    verifyStep(4);
+    press("cmdRemove", 0);
+    verifyStep(5);
+    press("cmdClear");
+    verifyStep(6);
+
+    playlist->setFocus();
+    for (int i = 5; i >= 0; --i) {
+        QTest::keyClick(playlist, Qt::Key_Z, Qt::ControlModifier);
+        verifyStep(i);
+    }
+    // Nothing before the first Add to undo.
+    QTest::keyClick(playlist, Qt::Key_Z, Qt::ControlModifier);
+    verifyStep(0);
+    for (int i = 1; i <= 6; ++i) {
+        QTest::keyClick(playlist, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        verifyStep(i);
+    }
+    // An undone move puts the selection back on the entry moved.
+    for (int i = 6; i > 3; --i)
+        QTest::keyClick(playlist, Qt::Key_Z, Qt::ControlModifier);
+    verifyStep(3);
+    QCOMPARE(playlist->ListIndex(), 1);
+    QCOMPARE(w.findChild<ListBox*>("List3")->ListIndex(), 1);
+}
+
+void tst_PlaylistBuilder::saveStartsNewHistory()
+{
+    MainWindowFixture f;
+    addTracks(f, {"a.mp3", "b.mp3"});
+    frmVarev& w = f.load();
+    QVERIFY(ActivateWindow(&w));
+    tickAndAdd(w, {0});
+    f.dialogs.answers << QStringList{f.listsDir() + "Mix.m3u"};
+    w.findChild<ImageButton*>("cmdSave")->click();
+    QVERIFY(QFile::exists(f.listsDir() + "Mix.m3u"));
+    tickAndAdd(w, {1});
+    QCOMPARE(w.findChild<ListBox*>("List2")->Items(), QStringList({"a.mp3", "b.mp3"}));
+
+    auto* playlist = w.findChild<ListBox*>("List2");
+    playlist->setFocus();
+    QTest::keyClick(playlist, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(playlist->Items(), QStringList({"a.mp3"}));
+    // The Add before the save is no longer undone, and the file is untouched.
+    QTest::keyClick(playlist, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(playlist->Items(), QStringList({"a.mp3"}));
+    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: 0:00:04:09"));
+    QCOMPARE(ReadAll(f.listsDir() + "Mix.m3u"), (f.music + "/a.mp3\r\n").toUtf8());
 }
 
 QTEST_MAIN(tst_PlaylistBuilder)
