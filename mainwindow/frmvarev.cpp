@@ -97,6 +97,7 @@ void frmVarev::createControls()
     List2 = new ListBox(this);
     List2->setListModel(m_playlist);
     List2->setGreyedRole(PlaylistModel::MissingRole);
+    List2->setEntryDrops(true);
     List1 = new ListBox(this);
     List1->setListModel(m_tracks);
     Dir1 = new FolderList(this);
@@ -218,6 +219,8 @@ void frmVarev::connectControls()
     connect(cmdDown, &ImageButton::clicked, this, &frmVarev::cmdDown_Click);
     connect(cmdClear, &ImageButton::clicked, this, &frmVarev::cmdClear_Click);
     connect(List2, &ListBox::Click, this, &frmVarev::List2_Click);
+    connect(m_playlist, &PlaylistModel::moveRequested, this, &frmVarev::List2_DragMove);
+    connect(m_playlist, &PlaylistModel::tracksDropped, this, &frmVarev::List2_DropTracks);
     connect(cmdAddTimes2, &QPushButton::clicked, this, &frmVarev::cmdAddTimes2_Click);
     connect(cmdSave, &ImageButton::clicked, this, &frmVarev::cmdSave_Click);
     connect(lstPlay, &ListBox::Click, this, &frmVarev::lstPlay_Click);

@@ -129,6 +129,9 @@ private:
     // Selects the row given (unless -1) and reruns the totals after an undo or redo.
     void playlistRestored(int select);
     PlaylistChanged restored();
+    // An entry of List2 dragged to a new place, and tracks dropped on it from outside.
+    void List2_DragMove(int from, int to);
+    void List2_DropTracks(const std::vector<std::string>& paths);
     void setLabel(QLabel* label, const QString& text);
     void writeRunningTotals(QLabel* timeLabel, const QString& time, QLabel* sizeLabel, const QString& size);
     void finishRunningTotals(QLabel* timeLabel, QLabel* sizeLabel);

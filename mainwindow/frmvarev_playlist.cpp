@@ -10,6 +10,7 @@
 #include "tracklistmodel.h"
 #include "messagebox.h"
 #include "playlistfile.h"
+#include "rawdir.h"
 #include "savereport.h"
 #include "shexit.h"
 #include "updatelock.h"
@@ -36,6 +37,25 @@ void frmVarev::cmdAdd_Click()
     if (m_playlist->count() == 0)
         resetPlaylistCaptions();
     else
+        cmdAddTimes2_Click();
+}
+
+void frmVarev::List2_DragMove(int from, int to)
+{
+    m_undo->push(new MoveCommand(m_playlist, restored(), tr("Drag"), from, to));
+    List2->SetListIndex(to);
+}
+
+void frmVarev::List2_DropTracks(const std::vector<std::string>& paths)
+{
+    std::vector<PlaylistEntry> dropped;
+    dropped.reserve(paths.size());
+    for (const std::string& path : paths)
+        dropped.push_back({DisplayPath(NativeFileName(path)), path});
+    // As Add: appended, and duplicates by full path dropped.
+    if (!dropped.empty())
+        m_undo->push(new AppendCommand(m_playlist, restored(), tr("Drop"), std::move(dropped), DoubleRows));
+    if (m_playlist->count() > 0)
         cmdAddTimes2_Click();
 }
 

@@ -72,6 +72,7 @@ void frmPlaylist::createControls()
     lstPlay->setObjectName(QStringLiteral("lstPlay"));
     lstPlay->setListModel(m_entries);
     lstPlay->setGreyedRole(PlaylistModel::MissingRole);
+    lstPlay->setEntryDrops(true);
 
     const auto label = [this](const char* name, Qt::Alignment alignment) {
         auto* caption = new QLabel(this);
@@ -133,6 +134,8 @@ void frmPlaylist::connectControls()
     connect(imgAdd, &ImageButton::clicked, this, &frmPlaylist::imgAdd_Click);
     connect(imgSave, &ImageButton::clicked, this, &frmPlaylist::imgSave_Click);
     connect(cmdClose, &ImageButton::clicked, this, &frmPlaylist::cmdClose_Click);
+    connect(m_entries, &PlaylistModel::moveRequested, this, &frmPlaylist::lstPlay_DragMove);
+    connect(m_entries, &PlaylistModel::tracksDropped, this, &frmPlaylist::lstPlay_DropTracks);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { ShowHelp(this); });
 }
@@ -230,6 +233,23 @@ void frmPlaylist::imgAdd_Click()
     for (const QString& path : CDlg1.FileNames)
         chosen.push_back(EntryForPath(QFile::encodeName(QDir::toNativeSeparators(path)).toStdString()));
     m_undo->push(new AppendCommand(m_entries, restored(), tr("Add"), std::move(chosen), BlankRows));
+    UpdatePlaylistTotals();
+}
+
+void frmPlaylist::lstPlay_DragMove(int from, int to)
+{
+    m_undo->push(new MoveCommand(m_entries, restored(), tr("Drag"), from, to));
+    lstPlay->SetListIndex(to);
+}
+
+void frmPlaylist::lstPlay_DropTracks(const std::vector<std::string>& paths)
+{
+    std::vector<PlaylistEntry> dropped;
+    dropped.reserve(paths.size());
+    for (const std::string& path : paths)
+        dropped.push_back(EntryForPath(path));
+    // As Add: appended after the others, blank lines cleaned up.
+    m_undo->push(new AppendCommand(m_entries, restored(), tr("Drop"), std::move(dropped), BlankRows));
     UpdatePlaylistTotals();
 }
 

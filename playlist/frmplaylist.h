@@ -54,6 +54,9 @@ private:
     QWidget* messageOwner();
     // Selects the row given (unless -1) and reruns the totals after an undo or redo.
     PlaylistChanged restored();
+    // An entry dragged to a new place, and tracks dropped on the list from outside.
+    void lstPlay_DragMove(int from, int to);
+    void lstPlay_DropTracks(const std::vector<std::string>& paths);
 
     QLineEdit* txtDir = nullptr;
     QLineEdit* txtPlaylistName = nullptr;

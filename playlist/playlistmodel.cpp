@@ -3,11 +3,119 @@
 #include "rawdir.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
 
 #include <algorithm>
 #include <unordered_set>
 
+namespace {
+
+// A row dragged within the list, tagged with the model it came from.
+const QString kRowType = QStringLiteral("application/x-duvorode-playlist-row");
+
+// The local paths a drop names, as bytes; empty when it names anything but MP3 files and folders.
+std::vector<std::string> DroppedPaths(const QMimeData* data)
+{
+    std::vector<std::string> paths;
+    if (!data->hasUrls())
+        return paths;
+    for (const QUrl& url : data->urls()) {
+        const QString local = url.toLocalFile();
+        const std::string path = QFile::encodeName(local).toStdString();
+        const NativePathInfo info = InspectPath(path);
+        const bool track = info.exists && !info.isFolder && local.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive);
+        if (local.isEmpty() || !(track || info.isFolder))
+            return {};
+        paths.push_back(path);
+    }
+    return paths;
+}
+
+} // namespace
+
 PlaylistModel::PlaylistModel(QObject* parent) : QAbstractListModel(parent) {}
+
+Qt::ItemFlags PlaylistModel::flags(const QModelIndex& index) const
+{
+    // Drops land between entries, never on one.
+    const Qt::ItemFlags base = QAbstractListModel::flags(index);
+    return index.isValid() ? base | Qt::ItemIsDragEnabled : base | Qt::ItemIsDropEnabled;
+}
+
+Qt::DropActions PlaylistModel::supportedDragActions() const
+{
+    return Qt::MoveAction;
+}
+
+Qt::DropActions PlaylistModel::supportedDropActions() const
+{
+    return Qt::MoveAction | Qt::CopyAction;
+}
+
+QStringList PlaylistModel::mimeTypes() const
+{
+    return {kRowType, QStringLiteral("text/uri-list")};
+}
+
+QMimeData* PlaylistModel::mimeData(const QModelIndexList& indexes) const
+{
+    if (indexes.isEmpty() || !indexes.first().isValid())
+        return nullptr;
+    auto* data = new QMimeData;
+    data->setData(kRowType, QByteArray::number(reinterpret_cast<quintptr>(this)) + ' '
+                                + QByteArray::number(indexes.first().row()));
+    return data;
+}
+
+int PlaylistModel::draggedRow(const QMimeData* data) const
+{
+    const QList<QByteArray> parts = data->data(kRowType).split(' ');
+    bool ownModel = false;
+    bool isRow = false;
+    if (parts.size() != 2 || parts[0].toULongLong(&ownModel) != reinterpret_cast<quintptr>(this) || !ownModel)
+        return -1;
+    const int row = parts[1].toInt(&isRow);
+    return isRow && row >= 0 && row < count() ? row : -1;
+}
+
+bool PlaylistModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int, int, const QModelIndex&) const
+{
+    if (data == nullptr)
+        return false;
+    if (data->hasFormat(kRowType))
+        return action == Qt::MoveAction && draggedRow(data) >= 0;
+    return !DroppedPaths(data).empty();
+}
+
+bool PlaylistModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                                 const QModelIndex& parent)
+{
+    if (!canDropMimeData(data, action, row, column, parent))
+        return false;
+    if (data->hasFormat(kRowType)) {
+        const int from = draggedRow(data);
+        const int before = parent.isValid() ? parent.row() : row < 0 || row > count() ? count() : row;
+        // The row it is dropped before counts the entry itself while it still stands above.
+        const int to = before > from ? before - 1 : before;
+        if (to == from)
+            return false;
+        emit moveRequested(from, to);
+        return true;
+    }
+    std::vector<std::string> tracks;
+    for (const std::string& path : DroppedPaths(data)) {
+        if (!InspectPath(path).isFolder) {
+            tracks.push_back(path);
+            continue;
+        }
+        for (const std::string& name : ListFolderFiles(path))
+            tracks.push_back(JoinNativePath(path, name));
+    }
+    emit tracksDropped(tracks);
+    return true;
+}
 
 int PlaylistModel::rowCount(const QModelIndex& parent) const
 {

@@ -27,6 +27,18 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
+    // An entry dragged within the list, and MP3 files and folders dropped from outside. The
+    // model changes nothing itself on a drop: it tells its window, which makes the change.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    Qt::DropActions supportedDragActions() const override;
+    Qt::DropActions supportedDropActions() const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+
     int count() const { return static_cast<int>(m_entries.size()); }
     const PlaylistEntry& at(int row) const { return m_entries.at(static_cast<std::size_t>(row)); }
     std::vector<std::string> paths() const;
@@ -53,7 +65,15 @@ public:
     // Forgets what is known of the files, so the entries shown are looked at again.
     void recheckFiles();
 
+signals:
+    // An entry dragged from row from to stand at row to.
+    void moveRequested(int from, int to);
+    // Tracks dropped from outside: the files, and each folder's MP3 files in track-list order.
+    void tracksDropped(const std::vector<std::string>& paths);
+
 private:
+    int draggedRow(const QMimeData* data) const;
+
     enum class FileState { Readable, Missing, Unreadable };
     FileState fileState(const std::string& path) const;
 

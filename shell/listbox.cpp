@@ -1,6 +1,9 @@
 #include "listbox.h"
 
+#include <QDrag>
+#include <QDropEvent>
 #include <QHash>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QStringListModel>
 #include <QStyledItemDelegate>
@@ -211,6 +214,62 @@ void ListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int first, int las
     QListView::rowsAboutToBeRemoved(parent, first, last);
     if (selected >= first && selected <= last)
         selectionModel()->clear();
+}
+
+void ListBox::setEntryDrops(bool on)
+{
+    setDragEnabled(on);
+    setAcceptDrops(on);
+    setDropIndicatorShown(on);
+    setDragDropOverwriteMode(false);
+    setDragDropMode(on ? QAbstractItemView::DragDrop : QAbstractItemView::NoDragDrop);
+}
+
+namespace {
+
+// Files dropped from outside are copied in, never moved: a file manager would delete them.
+void CopyFilesDropped(QDropEvent* event)
+{
+    if (event->isAccepted() && event->mimeData()->hasUrls())
+        event->setDropAction(Qt::CopyAction);
+}
+
+} // namespace
+
+void ListBox::startDrag(Qt::DropActions)
+{
+    const QModelIndexList chosen = selectedIndexes();
+    QMimeData* data = chosen.isEmpty() ? nullptr : model()->mimeData(chosen);
+    if (data == nullptr)
+        return;
+    // The drop makes the move; nothing is left to remove here once the drag is over.
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->exec(Qt::MoveAction);
+}
+
+void ListBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    QListView::dragEnterEvent(event);
+    // Qt takes any drag of a type the model knows; what the model cannot take is refused at once.
+    if (event->isAccepted() && !model()->canDropMimeData(event->mimeData(), event->dropAction(), -1, -1, {})) {
+        event->ignore();
+        setState(NoState);
+    }
+    CopyFilesDropped(event);
+}
+
+void ListBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    QListView::dragMoveEvent(event);
+    CopyFilesDropped(event);
+}
+
+void ListBox::dropEvent(QDropEvent* event)
+{
+    // The model is asked to take the drop; QListView would instead move the rows itself.
+    QAbstractItemView::dropEvent(event);
+    CopyFilesDropped(event);
 }
 
 void ListBox::setHorizontalExtent(int pixels)

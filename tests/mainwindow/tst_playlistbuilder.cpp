@@ -1,6 +1,7 @@
 #include "mainwindowfixture.h"
 
 #include "filelistbox.h"
+#include "dragdrop.h"
 #include "folderlist.h"
 #include "keyboardpath.h"
 #include "listbox.h"
@@ -35,6 +36,11 @@ private slots:
     void deletedTrackIsMarked();
     void undoAndRedoEachChange();
     void saveStartsNewHistory();
+    void dragEntryToNewPlace_data();
+    void dragEntryToNewPlace();
+    void dropTracksAndFolder();
+    void dropRefused_data();
+    void dropRefused();
 
 private:
     static void tickAndAdd(frmVarev& w, const QList<int>& rows);
@@ -481,6 +487,122 @@ void tst_PlaylistBuilder::saveStartsNewHistory()
     QCOMPARE(playlist->Items(), QStringList({"a.mp3"}));
     QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: 0:00:04:09"));
     QCOMPARE(ReadAll(f.listsDir() + "Mix.m3u"), (f.music + "/a.mp3\r\n").toUtf8());
+}
+
+void tst_PlaylistBuilder::dragEntryToNewPlace_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("onto");
+    QTest::addColumn<bool>("below");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("first below the last") << 0 << 2 << true << "b.mp3,c.mp3,a.mp3|b.mp3,c.mp3,a.mp3";
+    QTest::newRow("last above the first") << 2 << 0 << false << "c.mp3,a.mp3,b.mp3|c.mp3,a.mp3,b.mp3";
+    QTest::newRow("first above the last") << 0 << 2 << false << "b.mp3,a.mp3,c.mp3|b.mp3,a.mp3,c.mp3";
+    QTest::newRow("onto its own place") << 1 << 2 << false << "a.mp3,b.mp3,c.mp3|a.mp3,b.mp3,c.mp3";
+}
+
+void tst_PlaylistBuilder::dragEntryToNewPlace()
+{
+    QFETCH(int, from);
+    QFETCH(int, onto);
+    QFETCH(bool, below);
+    QFETCH(QString, after);
+    MainWindowFixture f;
+    addTracks(f, {"a.mp3", "b.mp3", "c.mp3"});
+    frmVarev& w = f.load();
+    tickAndAdd(w, {0, 1, 2});
+    QVERIFY(ActivateWindow(&w));
+    auto* playlist = w.findChild<ListBox*>("List2");
+    auto* time = w.findChild<QLabel*>("lblTimeTotal2");
+    QTRY_COMPARE(time->text(), QString("Playlist Time: 0:00:12:27"));
+    playlist->SetListIndex(from);
+
+    const auto drag = EntryDrag(playlist, from);
+    const DragAnswers answers = DragOnto(playlist, *drag, EntryEdge(playlist, onto, below), Qt::MoveAction);
+    QVERIFY(answers.entered);
+    QVERIFY(answers.moved);
+    QCOMPARE(playlistState(w, f.music), after);
+    const bool changed = after != "a.mp3,b.mp3,c.mp3|a.mp3,b.mp3,c.mp3";
+    QCOMPARE(answers.dropped, changed);
+    if (!changed)
+        return;
+    QCOMPARE(playlist->ListIndex(), playlist->Items().indexOf(QStringLiteral("abc")[from] + QString(".mp3")));
+    QCOMPARE(w.findChild<ListBox*>("List3")->ListIndex(), playlist->ListIndex());
+
+    playlist->setFocus();
+    QTest::keyClick(playlist, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(playlistState(w, f.music), "a.mp3,b.mp3,c.mp3|a.mp3,b.mp3,c.mp3");
+    QCOMPARE(playlist->ListIndex(), from);
+    QTRY_COMPARE(time->text(), QString("Playlist Time: 0:00:12:27"));
+    QTest::keyClick(playlist, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(playlistState(w, f.music), after);
+}
+
+void tst_PlaylistBuilder::dropTracksAndFolder()
+{
+    MainWindowFixture f;
+    addTracks(f, {"a.mp3", "b.mp3"});
+    const QString album = f.root.filePath("album");
+    QVERIFY(QDir().mkpath(album));
+    QVERIFY(WriteMp3(album + "/y.mp3", kTrackBytes));
+    QVERIFY(WriteMp3(album + "/x.mp3", kTrackBytes));
+    QVERIFY(WriteMp3(album + "/notes.txt", 10));
+    QVERIFY(WriteMp3(f.root.filePath("single.mp3"), kTrackBytes));
+    frmVarev& w = f.load();
+    tickAndAdd(w, {0});
+    QVERIFY(ActivateWindow(&w));
+    auto* playlist = w.findChild<ListBox*>("List2");
+
+    // The track already in the playlist is dropped again, as Add drops it. A file manager that
+    // offers a move is told the files were copied, so it deletes nothing.
+    const auto files = FileDrop({f.root.filePath("single.mp3"), f.music + "/a.mp3", album});
+    const DragAnswers answers = DragOnto(playlist, *files, playlist->viewport()->rect().center(),
+                                         Qt::CopyAction | Qt::MoveAction);
+    QVERIFY(answers.entered);
+    QVERIFY(answers.moved);
+    QVERIFY(answers.dropped);
+    QCOMPARE(answers.action, Qt::CopyAction);
+    QVERIFY(QFile::exists(f.root.filePath("single.mp3")));
+    QCOMPARE(playlist->Items(), QStringList({"a.mp3", "single.mp3", "x.mp3", "y.mp3"}));
+    QCOMPARE(w.findChild<ListBox*>("List3")->Items(),
+             QStringList({f.music + "/a.mp3", f.root.filePath("single.mp3"), album + "/x.mp3", album + "/y.mp3"}));
+    auto* time = w.findChild<QLabel*>("lblTimeTotal2");
+    QTRY_COMPARE(time->text(), QString("Playlist Time: 0:00:16:36"));
+
+    playlist->setFocus();
+    QTest::keyClick(playlist, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(playlist->Items(), QStringList({"a.mp3"}));
+    QTRY_COMPARE(time->text(), QString("Playlist Time: 0:00:04:09"));
+}
+
+void tst_PlaylistBuilder::dropRefused_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("a text file") << QStringList{"notes.txt"};
+    QTest::newRow("a track with a text file") << QStringList{"single.mp3", "notes.txt"};
+    QTest::newRow("a track that is not there") << QStringList{"gone.mp3"};
+}
+
+void tst_PlaylistBuilder::dropRefused()
+{
+    QFETCH(QStringList, names);
+    MainWindowFixture f;
+    addTracks(f, {"a.mp3"});
+    QVERIFY(WriteMp3(f.root.filePath("single.mp3"), kTrackBytes));
+    QVERIFY(WriteMp3(f.root.filePath("notes.txt"), 10));
+    frmVarev& w = f.load();
+    tickAndAdd(w, {0});
+    QVERIFY(ActivateWindow(&w));
+    auto* playlist = w.findChild<ListBox*>("List2");
+
+    QStringList paths;
+    for (const QString& name : names)
+        paths << f.root.filePath(name);
+    const DragAnswers answers = DragOnto(playlist, *FileDrop(paths), playlist->viewport()->rect().center(), Qt::CopyAction);
+    QVERIFY(!answers.entered);
+    QVERIFY(!answers.moved);
+    QVERIFY(!answers.dropped);
+    QCOMPARE(playlist->Items(), QStringList({"a.mp3"}));
 }
 
 QTEST_MAIN(tst_PlaylistBuilder)

@@ -1,3 +1,4 @@
+#include "dragdrop.h"
 #include "fakeshell.h"
 #include "frmplaylist.h"
 #include "imagebutton.h"
@@ -89,6 +90,7 @@ private slots:
     void missingFilesMarkedOnActivation();
     void undoAndRedoEachChange();
     void saveStartsNewHistory();
+    void dragAndDrop();
 
 private:
     // Writes a playlist of the given lines to the lists folder and opens the editor on it.
@@ -686,6 +688,46 @@ void tst_frmPlaylist::saveStartsNewHistory()
     QTest::keyClick(lstPlay(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(entries(), QStringList{b});
     QCOMPARE(contents(m_listsDir + "Mix.m3u"), lines({b}));
+}
+
+void tst_frmPlaylist::dragAndDrop()
+{
+    const QString a = track("a.mp3");
+    const QString b = track("b.mp3");
+    const QString album = m_dir->filePath("Album");
+    QVERIFY(QDir().mkpath(album));
+    QVERIFY(makeTrack(album + "/2.mp3"));
+    QVERIFY(makeTrack(album + "/1.mp3"));
+    QVERIFY(writeRaw(album + "/cover.txt", "x"));
+    QVERIFY(openEditor(lines({a, "", b})));
+    QVERIFY(ActivateWindow(m_editor));
+
+    // The first entry dragged below the last.
+    const auto drag = EntryDrag(lstPlay(), 0);
+    DragAnswers answers = DragOnto(lstPlay(), *drag, EntryEdge(lstPlay(), 2, true), Qt::MoveAction);
+    QVERIFY(answers.dropped);
+    QCOMPARE(entries(), (QStringList{"", b, a}));
+    QCOMPARE(lstPlay()->ListIndex(), 2);
+
+    // Appended as Add appends: a track already there comes again, the blank line goes.
+    answers = DragOnto(lstPlay(), *FileDrop({a, album}), EntryEdge(lstPlay(), 0, false), Qt::CopyAction);
+    QVERIFY(answers.entered);
+    QVERIFY(answers.dropped);
+    QCOMPARE(entries(), (QStringList{b, a, a, album + "/1.mp3", album + "/2.mp3"}));
+    verifyTotals("0:00:20:45", "19.07 MB", 5);
+
+    // A text file is refused and changes nothing.
+    answers = DragOnto(lstPlay(), *FileDrop({album + "/cover.txt"}), EntryEdge(lstPlay(), 0, false), Qt::CopyAction);
+    QVERIFY(!answers.entered);
+    QVERIFY(!answers.dropped);
+    QCOMPARE(entries().size(), 5);
+
+    lstPlay()->setFocus();
+    QTest::keyClick(lstPlay(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(entries(), (QStringList{"", b, a}));
+    verifyTotals("0:00:08:18", "7.63 MB", 3);
+    QTest::keyClick(lstPlay(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(entries(), (QStringList{a, "", b}));
 }
 
 QTEST_MAIN(tst_frmPlaylist)
