@@ -35,6 +35,7 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QUndoStack>
 
 namespace {
 
@@ -66,6 +67,7 @@ frmVarev::frmVarev(QWidget* parent) : QWidget(parent), CDlg1(this)
     placeControls();
     connectControls();
     connectKeys();
+    AddUndoKeys(this, m_undo);
 }
 
 frmVarev::~frmVarev()
@@ -88,11 +90,14 @@ void frmVarev::createControls()
     cmdAddTimes2 = hidden(new QPushButton(tr("Add"), this));
     chkSelect = new QCheckBox(tr("&Select All"), this);
     m_playlist = new PlaylistModel(this);
+    m_undo = new QUndoStack(this);
     m_tracks = new TrackListModel(this);
     List3 = hidden(new ListBox(this));
     List3->setListModel(m_playlist, PlaylistModel::PathTextRole);
     List2 = new ListBox(this);
     List2->setListModel(m_playlist);
+    List2->setGreyedRole(PlaylistModel::MissingRole);
+    List2->setEntryDrops(true);
     List1 = new ListBox(this);
     List1->setListModel(m_tracks);
     Dir1 = new FolderList(this);
@@ -214,6 +219,8 @@ void frmVarev::connectControls()
     connect(cmdDown, &ImageButton::clicked, this, &frmVarev::cmdDown_Click);
     connect(cmdClear, &ImageButton::clicked, this, &frmVarev::cmdClear_Click);
     connect(List2, &ListBox::Click, this, &frmVarev::List2_Click);
+    connect(m_playlist, &PlaylistModel::moveRequested, this, &frmVarev::List2_DragMove);
+    connect(m_playlist, &PlaylistModel::tracksDropped, this, &frmVarev::List2_DropTracks);
     connect(cmdAddTimes2, &QPushButton::clicked, this, &frmVarev::cmdAddTimes2_Click);
     connect(cmdSave, &ImageButton::clicked, this, &frmVarev::cmdSave_Click);
     connect(lstPlay, &ListBox::Click, this, &frmVarev::lstPlay_Click);
@@ -225,6 +232,14 @@ void frmVarev::connectControls()
     connect(imgClose, &ImageButton::clicked, this, &frmVarev::imgClose_Click);
     connect(Command1, &ImageButton::clicked, this, &frmVarev::Command1_Click);
 
+}
+
+bool frmVarev::event(QEvent* event)
+{
+    // Files may have gone or come back while another program had the focus.
+    if (event->type() == QEvent::WindowActivate)
+        m_playlist->recheckFiles();
+    return QWidget::event(event);
 }
 
 void frmVarev::keyPressEvent(QKeyEvent* event)

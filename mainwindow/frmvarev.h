@@ -3,6 +3,7 @@
 #include "commondialog.h"
 #include "framepacer.h"
 #include "frmplaylist.h"
+#include "playlistundo.h"
 #include "totalsjob.h"
 
 #include <QHash>
@@ -23,6 +24,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QUndoStack;
 class TextBox;
 
 // The main window: folder browser and track list, folder totals, Track Stats, the playlist
@@ -46,6 +48,7 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -123,6 +126,12 @@ private:
     TotalsJob& startTotalsJob(std::unique_ptr<TotalsJob>& job, std::vector<std::string> paths, QLabel* timeLabel,
                               const QString& timeCaption, QLabel* sizeLabel, const QString& sizeCaption);
     void resetPlaylistCaptions();
+    // Selects the row given (unless -1) and reruns the totals after an undo or redo.
+    void playlistRestored(int select);
+    PlaylistChanged restored();
+    // An entry of List2 dragged to a new place, and tracks dropped on it from outside.
+    void List2_DragMove(int from, int to);
+    void List2_DropTracks(const std::vector<std::string>& paths);
     void setLabel(QLabel* label, const QString& text);
     void writeRunningTotals(QLabel* timeLabel, const QString& time, QLabel* sizeLabel, const QString& size);
     void finishRunningTotals(QLabel* timeLabel, QLabel* sizeLabel);
@@ -130,6 +139,8 @@ private:
 
     // The playlist being built, shown by List2 (names) and List3 (paths).
     PlaylistModel* m_playlist = nullptr;
+    // Changes to the playlist since it was last saved.
+    QUndoStack* m_undo = nullptr;
     // The current folder's tracks, shown by File1 and, ticked, by List1.
     TrackListModel* m_tracks = nullptr;
     // A folder change runs the totals once its listing is in; the start-up listing does not.

@@ -10,6 +10,7 @@
 #include "tracklistmodel.h"
 #include "messagebox.h"
 #include "playlistfile.h"
+#include "rawdir.h"
 #include "savereport.h"
 #include "shexit.h"
 #include "updatelock.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QUndoStack>
 
 void frmVarev::cmdAdd_Click()
 {
@@ -26,21 +28,42 @@ void frmVarev::cmdAdd_Click()
         if (m_tracks->isChecked(i))
             ticked.push_back({List1->List(i), m_tracks->path(i)});
     }
-    m_playlist->append(std::move(ticked));
-    if (List1->ListCount() > 0)
-        File1->SetListIndex(List1->ListIndex());
     // Duplicates are found by full path, so two tracks of the same name from different
     // folders both stay.
-    m_playlist->ClearDoubles();
+    if (!ticked.empty())
+        m_undo->push(new AppendCommand(m_playlist, restored(), tr("Add"), std::move(ticked), DoubleRows));
+    if (List1->ListCount() > 0)
+        File1->SetListIndex(List1->ListIndex());
     if (m_playlist->count() == 0)
         resetPlaylistCaptions();
     else
         cmdAddTimes2_Click();
 }
 
+void frmVarev::List2_DragMove(int from, int to)
+{
+    m_undo->push(new MoveCommand(m_playlist, restored(), tr("Drag"), from, to));
+    List2->SetListIndex(to);
+}
+
+void frmVarev::List2_DropTracks(const std::vector<std::string>& paths)
+{
+    std::vector<PlaylistEntry> dropped;
+    dropped.reserve(paths.size());
+    for (const std::string& path : paths)
+        dropped.push_back({DisplayPath(NativeFileName(path)), path});
+    // As Add: appended, and duplicates by full path dropped.
+    if (!dropped.empty())
+        m_undo->push(new AppendCommand(m_playlist, restored(), tr("Drop"), std::move(dropped), DoubleRows));
+    if (m_playlist->count() > 0)
+        cmdAddTimes2_Click();
+}
+
 void frmVarev::cmdRemove_Click()
 {
-    m_playlist->remove(List2->ListIndex());
+    const int row = List2->ListIndex();
+    if (row >= 0)
+        m_undo->push(new RemoveCommand(m_playlist, restored(), tr("Remove"), {row}));
     if (m_playlist->count() > 0)
         cmdAddTimes2_Click();
     else
@@ -49,18 +72,42 @@ void frmVarev::cmdRemove_Click()
 
 void frmVarev::cmdUp_Click()
 {
-    List2->SetListIndex(m_playlist->moveUp(List2->ListIndex()));
+    const int row = List2->ListIndex();
+    const int to = row > 0 ? row - 1 : row;
+    if (to != row)
+        m_undo->push(new MoveCommand(m_playlist, restored(), tr("Move up"), row, to));
+    List2->SetListIndex(to);
 }
 
 void frmVarev::cmdDown_Click()
 {
-    List2->SetListIndex(m_playlist->moveDown(List2->ListIndex()));
+    const int row = List2->ListIndex();
+    const int to = row >= 0 && row < m_playlist->count() - 1 ? row + 1 : row;
+    if (to != row)
+        m_undo->push(new MoveCommand(m_playlist, restored(), tr("Move down"), row, to));
+    List2->SetListIndex(to);
 }
 
 void frmVarev::cmdClear_Click()
 {
-    m_playlist->clear();
+    if (m_playlist->count() > 0)
+        m_undo->push(new ClearCommand(m_playlist, restored(), tr("Clear Playlist")));
     resetPlaylistCaptions();
+}
+
+void frmVarev::playlistRestored(int select)
+{
+    if (select >= 0)
+        List2->SetListIndex(select);
+    if (m_playlist->count() == 0)
+        resetPlaylistCaptions();
+    else
+        cmdAddTimes2_Click();
+}
+
+PlaylistChanged frmVarev::restored()
+{
+    return [this](int select) { playlistRestored(select); };
 }
 
 void frmVarev::List2_Click()
@@ -110,7 +157,9 @@ void frmVarev::cmdSave_Click()
         const Hourglass busy;
         saved = SavePlaylistWithCopy(CDlg1.FileName, CDlg1.FileTitle, txtDir->text(), PlaylistLines(*m_playlist));
     }
-    if (!saved.ok())
+    if (saved.ok())
+        m_undo->clear();
+    else
         ReportSaveFailure(this, saved);
     // Even after a failure the lists folder may have changed (the chosen file went there).
     LoadPlaylistNames();

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QShortcut>
+#include <QUndoStack>
 
 namespace {
 
@@ -56,6 +57,7 @@ frmPlaylist::frmPlaylist(QWidget* parent)
     placeControls();
     connectControls();
     connectKeys();
+    AddUndoKeys(this, m_undo);
 }
 
 void frmPlaylist::createControls()
@@ -65,9 +67,12 @@ void frmPlaylist::createControls()
     txtPath = outsideTextBox("txtPath", this);
 
     m_entries = new PlaylistModel(this);
+    m_undo = new QUndoStack(this);
     lstPlay = new ListBox(this);
     lstPlay->setObjectName(QStringLiteral("lstPlay"));
     lstPlay->setListModel(m_entries);
+    lstPlay->setGreyedRole(PlaylistModel::MissingRole);
+    lstPlay->setEntryDrops(true);
 
     const auto label = [this](const char* name, Qt::Alignment alignment) {
         auto* caption = new QLabel(this);
@@ -129,6 +134,8 @@ void frmPlaylist::connectControls()
     connect(imgAdd, &ImageButton::clicked, this, &frmPlaylist::imgAdd_Click);
     connect(imgSave, &ImageButton::clicked, this, &frmPlaylist::imgSave_Click);
     connect(cmdClose, &ImageButton::clicked, this, &frmPlaylist::cmdClose_Click);
+    connect(m_entries, &PlaylistModel::moveRequested, this, &frmPlaylist::lstPlay_DragMove);
+    connect(m_entries, &PlaylistModel::tracksDropped, this, &frmPlaylist::lstPlay_DropTracks);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { ShowHelp(this); });
 }
@@ -152,6 +159,7 @@ bool frmPlaylist::LoadPlaylist(const QString& listsDir, const QString& playlistP
     CDlg1 = CommonDialog(this);
 
     m_entries->assign(EntriesForLines(read.entries));
+    m_undo->clear();
     SetPlaylistName(name);
     UpdatePlaylistTotals();
     return true;
@@ -188,18 +196,29 @@ void frmPlaylist::showTotals(const RunningTotals& totals, const DisplaySeparator
 
 void frmPlaylist::cmdUp_Click()
 {
-    lstPlay->SetListIndex(m_entries->moveUp(lstPlay->ListIndex()));
+    const int row = lstPlay->ListIndex();
+    const int to = row > 0 ? row - 1 : row;
+    if (to != row)
+        m_undo->push(new MoveCommand(m_entries, restored(), tr("Move up"), row, to));
+    lstPlay->SetListIndex(to);
 }
 
 void frmPlaylist::cmdDown_Click()
 {
-    lstPlay->SetListIndex(m_entries->moveDown(lstPlay->ListIndex()));
+    const int row = lstPlay->ListIndex();
+    const int to = row >= 0 && row < m_entries->count() - 1 ? row + 1 : row;
+    if (to != row)
+        m_undo->push(new MoveCommand(m_entries, restored(), tr("Move down"), row, to));
+    lstPlay->SetListIndex(to);
 }
 
 void frmPlaylist::cmdRemove_Click()
 {
-    if (m_entries->remove(lstPlay->ListIndex()))
+    const int row = lstPlay->ListIndex();
+    if (row >= 0) {
+        m_undo->push(new RemoveCommand(m_entries, restored(), tr("Remove"), {row}));
         lstPlay->SetListIndex(-1);
+    }
     UpdatePlaylistTotals();
 }
 
@@ -213,16 +232,35 @@ void frmPlaylist::imgAdd_Click()
     std::vector<PlaylistEntry> chosen;
     for (const QString& path : CDlg1.FileNames)
         chosen.push_back(EntryForPath(QFile::encodeName(QDir::toNativeSeparators(path)).toStdString()));
-    m_entries->append(std::move(chosen));
-    m_entries->ClearBlanks();
+    m_undo->push(new AppendCommand(m_entries, restored(), tr("Add"), std::move(chosen), BlankRows));
+    UpdatePlaylistTotals();
+}
+
+void frmPlaylist::lstPlay_DragMove(int from, int to)
+{
+    m_undo->push(new MoveCommand(m_entries, restored(), tr("Drag"), from, to));
+    lstPlay->SetListIndex(to);
+}
+
+void frmPlaylist::lstPlay_DropTracks(const std::vector<std::string>& paths)
+{
+    std::vector<PlaylistEntry> dropped;
+    dropped.reserve(paths.size());
+    for (const std::string& path : paths)
+        dropped.push_back(EntryForPath(path));
+    // As Add: appended after the others, blank lines cleaned up.
+    m_undo->push(new AppendCommand(m_entries, restored(), tr("Drop"), std::move(dropped), BlankRows));
     UpdatePlaylistTotals();
 }
 
 void frmPlaylist::imgSave_Click()
 {
     // Blank entries count as tracks but add nothing to time or size.
-    if (m_entries->ClearBlanks() > 0)
+    std::vector<int> blanks = BlankRows(*m_entries);
+    if (!blanks.empty()) {
+        m_undo->push(new RemoveCommand(m_entries, restored(), tr("Remove blank lines"), std::move(blanks)));
         lblTracks->setText(MakePlaylistTotalsCaptions({}, m_entries->count(), CurrentSeparators()).tracks);
+    }
 
     CDlg1.InitDir = txtDir->text();
     CDlg1.DialogTitle = tr("Save Playlist As...");
@@ -235,13 +273,32 @@ void frmPlaylist::imgSave_Click()
 
     const PlaylistSaveResult saved =
         SavePlaylistWithCopy(CDlg1.FileName, CDlg1.FileTitle, txtDir->text(), PlaylistLines(*m_entries));
-    if (!saved.ok())
+    if (saved.ok())
+        m_undo->clear();
+    else
         ReportSaveFailure(this, saved);
+}
+
+PlaylistChanged frmPlaylist::restored()
+{
+    return [this](int select) {
+        if (select >= 0)
+            lstPlay->SetListIndex(select);
+        UpdatePlaylistTotals();
+    };
 }
 
 void frmPlaylist::cmdClose_Click()
 {
     close();
+}
+
+bool frmPlaylist::event(QEvent* event)
+{
+    // Files may have gone or come back while another program had the focus.
+    if (event->type() == QEvent::WindowActivate)
+        m_entries->recheckFiles();
+    return QWidget::event(event);
 }
 
 void frmPlaylist::closeEvent(QCloseEvent* event)

@@ -3,6 +3,7 @@
 #include "commondialog.h"
 #include "framepacer.h"
 #include "playlisttotals.h"
+#include "playlistundo.h"
 #include "totalsjob.h"
 
 #include <QWidget>
@@ -14,6 +15,7 @@ class ListBox;
 class PlaylistModel;
 class QLabel;
 class QLineEdit;
+class QUndoStack;
 
 // The playlist editor: a modeless window that edits one saved playlist file. Closing it
 // drops unsaved changes and deletes the window.
@@ -30,6 +32,7 @@ public:
     bool totalsRunning() const { return m_totalsJob && m_totalsJob->isRunning(); }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
@@ -49,12 +52,19 @@ private:
     // Every call sets the texts; they are painted at the screen's pace, and always when final.
     void showTotals(const RunningTotals& totals, const DisplaySeparators& sep, bool final);
     QWidget* messageOwner();
+    // Selects the row given (unless -1) and reruns the totals after an undo or redo.
+    PlaylistChanged restored();
+    // An entry dragged to a new place, and tracks dropped on the list from outside.
+    void lstPlay_DragMove(int from, int to);
+    void lstPlay_DropTracks(const std::vector<std::string>& paths);
 
     QLineEdit* txtDir = nullptr;
     QLineEdit* txtPlaylistName = nullptr;
     QLineEdit* txtPath = nullptr;
     // The entries being edited; their names are their paths' text.
     PlaylistModel* m_entries = nullptr;
+    // Changes since the playlist was loaded or saved.
+    QUndoStack* m_undo = nullptr;
     ListBox* lstPlay = nullptr;
     QLabel* lblPlaylistName = nullptr;
     QLabel* lblTracks = nullptr;

@@ -1,6 +1,9 @@
 #include "listbox.h"
 
+#include <QDrag>
+#include <QDropEvent>
 #include <QHash>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QStringListModel>
 #include <QStyledItemDelegate>
@@ -19,6 +22,14 @@ public:
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         size.setWidth(std::max(size.width(), m_list->entryWidth()));
         return size;
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (m_list->greyedRole() >= 0 && index.data(m_list->greyedRole()).toBool())
+            option->palette.setColor(QPalette::Text, option->palette.color(QPalette::Disabled, QPalette::Text));
     }
 
 private:
@@ -54,8 +65,8 @@ void ListBox::setListModel(QAbstractItemModel* model, int textRole)
     connect(model, &QAbstractItemModel::modelReset, this, &ListBox::forgetWidest);
     connect(model, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
-                // A tick changes no width.
-                if (roles != QList<int>{Qt::CheckStateRole})
+                // Only the text changes a width; measuring a long list again is not cheap.
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(m_textRole))
                     forgetWidest();
             });
     // Rows removed or moved under the selection change the index without a selection signal.
@@ -204,6 +215,62 @@ void ListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int first, int las
     QListView::rowsAboutToBeRemoved(parent, first, last);
     if (selected >= first && selected <= last)
         selectionModel()->clear();
+}
+
+void ListBox::setEntryDrops(bool on)
+{
+    setDragEnabled(on);
+    setAcceptDrops(on);
+    setDropIndicatorShown(on);
+    setDragDropOverwriteMode(false);
+    setDragDropMode(on ? QAbstractItemView::DragDrop : QAbstractItemView::NoDragDrop);
+}
+
+namespace {
+
+// Files dropped from outside are copied in, never moved: a file manager would delete them.
+void CopyFilesDropped(QDropEvent* event)
+{
+    if (event->isAccepted() && event->mimeData()->hasUrls())
+        event->setDropAction(Qt::CopyAction);
+}
+
+} // namespace
+
+void ListBox::startDrag(Qt::DropActions)
+{
+    const QModelIndexList chosen = selectedIndexes();
+    QMimeData* data = chosen.isEmpty() ? nullptr : model()->mimeData(chosen);
+    if (data == nullptr)
+        return;
+    // The drop makes the move; nothing is left to remove here once the drag is over.
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->exec(Qt::MoveAction);
+}
+
+void ListBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    QListView::dragEnterEvent(event);
+    // Qt takes any drag of a type the model knows; what the model cannot take is refused at once.
+    if (event->isAccepted() && !model()->canDropMimeData(event->mimeData(), event->dropAction(), -1, -1, {})) {
+        event->ignore();
+        setState(NoState);
+    }
+    CopyFilesDropped(event);
+}
+
+void ListBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    QListView::dragMoveEvent(event);
+    CopyFilesDropped(event);
+}
+
+void ListBox::dropEvent(QDropEvent* event)
+{
+    // The model is asked to take the drop; QListView would instead move the rows itself.
+    QAbstractItemView::dropEvent(event);
+    CopyFilesDropped(event);
 }
 
 void ListBox::setHorizontalExtent(int pixels)

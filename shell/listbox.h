@@ -33,6 +33,14 @@ public:
     void SetSelected(int index, bool on);
     QStringList Items() const;
 
+    // Lets an entry be dragged to a new place and files be dropped on the list; what a drop
+    // does is the model's to say.
+    void setEntryDrops(bool on);
+
+    // Entries for which the model's role is true are drawn in the disabled text colour.
+    void setGreyedRole(int role) { m_greyedRole = role; }
+    int greyedRole() const { return m_greyedRole; }
+
     int horizontalExtent() const { return m_extent; }
     void setHorizontalExtent(int pixels);
     // The width every entry is laid out at: the extent, or the widest entry when that is wider,
@@ -50,6 +58,10 @@ protected:
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void emitClickOnChange();
@@ -62,6 +74,7 @@ private:
 
     QStringListModel* m_texts;
     int m_textRole = Qt::DisplayRole;
+    int m_greyedRole = -1;
     int m_lastIndex = -1;
     int m_extent = 0;
     // Widest text seen; -1 when an entry went and it must be measured again.

@@ -1,9 +1,13 @@
 #include "mainwindowfixture.h"
 
 #include "filelistbox.h"
+#include "dragdrop.h"
 #include "folderlist.h"
+#include "keyboardpath.h"
 #include "listbox.h"
+#include "playlistmodel.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +33,14 @@ private slots:
     void saveCancelled();
     void failedSaveKeepsPreviousFile();
     void namesThatAreNotUtf8KeepTheirBytes();
+    void deletedTrackIsMarked();
+    void undoAndRedoEachChange();
+    void saveStartsNewHistory();
+    void dragEntryToNewPlace_data();
+    void dragEntryToNewPlace();
+    void dropTracksAndFolder();
+    void dropRefused_data();
+    void dropRefused();
 
 private:
     static void tickAndAdd(frmVarev& w, const QList<int>& rows);
@@ -359,6 +371,238 @@ void tst_PlaylistBuilder::namesThatAreNotUtf8KeepTheirBytes()
     f.dialogs.answers << QStringList{f.listsDir() + "Old disk.m3u"};
     w.findChild<ImageButton*>("cmdSave")->click();
     QCOMPARE(ReadAll(f.listsDir() + "Old disk.m3u"), bad + "\r\n" + QFile::encodeName(f.music) + "/good.mp3\r\n");
+}
+
+void tst_PlaylistBuilder::deletedTrackIsMarked()
+{
+    MainWindowFixture f;
+    addTracks(f, {"a.mp3", "b.mp3"});
+    frmVarev& w = f.load();
+    tickAndAdd(w, {0, 1});
+    QAbstractItemModel* shown = w.findChild<ListBox*>("List2")->model();
+    const auto missing = [shown](int row) { return shown->index(row, 0).data(PlaylistModel::MissingRole).toBool(); };
+    QVERIFY(!missing(0));
+    QVERIFY(!missing(1));
+
+    QVERIFY(QFile::remove(f.music + "/a.mp3"));
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&w, &activate);
+    QVERIFY(missing(0));
+    QCOMPARE(shown->index(0, 0).data(Qt::ToolTipRole).toString(), "The file " + f.music + "/a.mp3 does not exist.");
+    QVERIFY(!missing(1));
+    QVERIFY(shown->index(1, 0).data(Qt::ToolTipRole).toString().isEmpty());
+    // Shown, not removed: it stays in the list and in the paths saved.
+    QCOMPARE(w.findChild<ListBox*>("List2")->Items(), QStringList({"a.mp3", "b.mp3"}));
+    QCOMPARE(w.findChild<ListBox*>("List3")->Items(), QStringList({f.music + "/a.mp3", f.music + "/b.mp3"}));
+}
+
+// Names and paths of the playlist side by side, and its time caption.
+static QString playlistState(frmVarev& w, const QString& folder)
+{
+    QStringList paths = w.findChild<ListBox*>("List3")->Items();
+    paths.replaceInStrings(folder + "/", QString());
+    return w.findChild<ListBox*>("List2")->Items().join(',') + "|" + paths.join(',');
+}
+
+void tst_PlaylistBuilder::undoAndRedoEachChange()
+{
+    MainWindowFixture f;
+    addTracks(f, {"a.mp3", "b.mp3", "c.mp3"});
+    frmVarev& w = f.load();
+    QVERIFY(ActivateWindow(&w));
+    auto* playlist = w.findChild<ListBox*>("List2");
+    auto* time = w.findChild<QLabel*>("lblTimeTotal2");
+    const auto press = [&](const char* button, int select = -2) {
+        if (select > -2)
+            playlist->SetListIndex(select);
+        w.findChild<ImageButton*>(button)->click();
+    };
+
+    // Each step and the playlist and time it leaves.
+    const QList<std::pair<QString, QString>> steps = {
+        {"", "Playlist Time: "},
+        {"a.mp3,b.mp3|a.mp3,b.mp3", "Playlist Time: 0:00:08:18"},               // Add a, b
+        {"a.mp3,b.mp3,c.mp3|a.mp3,b.mp3,c.mp3", "Playlist Time: 0:00:12:27"},   // Add a, b again and c
+        {"a.mp3,c.mp3,b.mp3|a.mp3,c.mp3,b.mp3", "Playlist Time: 0:00:12:27"},   // Up on c
+        {"a.mp3,b.mp3,c.mp3|a.mp3,b.mp3,c.mp3", "Playlist Time: 0:00:12:27"},   // Down on c
+        {"b.mp3,c.mp3|b.mp3,c.mp3", "Playlist Time: 0:00:08:18"},               // Remove a
+        {"|", "Playlist Time: "},                                               // Clear
+    };
+    const auto verifyStep = [&](int i) {
+        QCOMPARE(playlistState(w, f.music), steps[i].first == "" ? QString("|") : steps[i].first);
+        QTRY_COMPARE(time->text(), steps[i].second);
+    };
+    tickAndAdd(w, {0, 1});
+    verifyStep(1);
+    tickAndAdd(w, {2});
+    verifyStep(2);
+    press("cmdUp", 2);
+    verifyStep(3);
+    press("cmdDown", 1);
+    verifyStep(4);
+    press("cmdRemove", 0);
+    verifyStep(5);
+    press("cmdClear");
+    verifyStep(6);
+
+    playlist->setFocus();
+    for (int i = 5; i >= 0; --i) {
+        QTest::keyClick(playlist, Qt::Key_Z, Qt::ControlModifier);
+        verifyStep(i);
+    }
+    // Nothing before the first Add to undo.
+    QTest::keyClick(playlist, Qt::Key_Z, Qt::ControlModifier);
+    verifyStep(0);
+    for (int i = 1; i <= 6; ++i) {
+        QTest::keyClick(playlist, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        verifyStep(i);
+    }
+    // An undone move puts the selection back on the entry moved.
+    for (int i = 6; i > 3; --i)
+        QTest::keyClick(playlist, Qt::Key_Z, Qt::ControlModifier);
+    verifyStep(3);
+    QCOMPARE(playlist->ListIndex(), 1);
+    QCOMPARE(w.findChild<ListBox*>("List3")->ListIndex(), 1);
+}
+
+void tst_PlaylistBuilder::saveStartsNewHistory()
+{
+    MainWindowFixture f;
+    addTracks(f, {"a.mp3", "b.mp3"});
+    frmVarev& w = f.load();
+    QVERIFY(ActivateWindow(&w));
+    tickAndAdd(w, {0});
+    f.dialogs.answers << QStringList{f.listsDir() + "Mix.m3u"};
+    w.findChild<ImageButton*>("cmdSave")->click();
+    QVERIFY(QFile::exists(f.listsDir() + "Mix.m3u"));
+    tickAndAdd(w, {1});
+    QCOMPARE(w.findChild<ListBox*>("List2")->Items(), QStringList({"a.mp3", "b.mp3"}));
+
+    auto* playlist = w.findChild<ListBox*>("List2");
+    playlist->setFocus();
+    QTest::keyClick(playlist, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(playlist->Items(), QStringList({"a.mp3"}));
+    // The Add before the save is no longer undone, and the file is untouched.
+    QTest::keyClick(playlist, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(playlist->Items(), QStringList({"a.mp3"}));
+    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: 0:00:04:09"));
+    QCOMPARE(ReadAll(f.listsDir() + "Mix.m3u"), (f.music + "/a.mp3\r\n").toUtf8());
+}
+
+void tst_PlaylistBuilder::dragEntryToNewPlace_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("onto");
+    QTest::addColumn<bool>("below");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("first below the last") << 0 << 2 << true << "b.mp3,c.mp3,a.mp3|b.mp3,c.mp3,a.mp3";
+    QTest::newRow("last above the first") << 2 << 0 << false << "c.mp3,a.mp3,b.mp3|c.mp3,a.mp3,b.mp3";
+    QTest::newRow("first above the last") << 0 << 2 << false << "b.mp3,a.mp3,c.mp3|b.mp3,a.mp3,c.mp3";
+    QTest::newRow("onto its own place") << 1 << 2 << false << "a.mp3,b.mp3,c.mp3|a.mp3,b.mp3,c.mp3";
+}
+
+void tst_PlaylistBuilder::dragEntryToNewPlace()
+{
+    QFETCH(int, from);
+    QFETCH(int, onto);
+    QFETCH(bool, below);
+    QFETCH(QString, after);
+    MainWindowFixture f;
+    addTracks(f, {"a.mp3", "b.mp3", "c.mp3"});
+    frmVarev& w = f.load();
+    tickAndAdd(w, {0, 1, 2});
+    QVERIFY(ActivateWindow(&w));
+    auto* playlist = w.findChild<ListBox*>("List2");
+    auto* time = w.findChild<QLabel*>("lblTimeTotal2");
+    QTRY_COMPARE(time->text(), QString("Playlist Time: 0:00:12:27"));
+    playlist->SetListIndex(from);
+
+    const auto drag = EntryDrag(playlist, from);
+    const DragAnswers answers = DragOnto(playlist, *drag, EntryEdge(playlist, onto, below), Qt::MoveAction);
+    QVERIFY(answers.entered);
+    QVERIFY(answers.moved);
+    QCOMPARE(playlistState(w, f.music), after);
+    const bool changed = after != "a.mp3,b.mp3,c.mp3|a.mp3,b.mp3,c.mp3";
+    QCOMPARE(answers.dropped, changed);
+    if (!changed)
+        return;
+    QCOMPARE(playlist->ListIndex(), playlist->Items().indexOf(QStringLiteral("abc")[from] + QString(".mp3")));
+    QCOMPARE(w.findChild<ListBox*>("List3")->ListIndex(), playlist->ListIndex());
+
+    playlist->setFocus();
+    QTest::keyClick(playlist, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(playlistState(w, f.music), "a.mp3,b.mp3,c.mp3|a.mp3,b.mp3,c.mp3");
+    QCOMPARE(playlist->ListIndex(), from);
+    QTRY_COMPARE(time->text(), QString("Playlist Time: 0:00:12:27"));
+    QTest::keyClick(playlist, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(playlistState(w, f.music), after);
+}
+
+void tst_PlaylistBuilder::dropTracksAndFolder()
+{
+    MainWindowFixture f;
+    addTracks(f, {"a.mp3", "b.mp3"});
+    const QString album = f.root.filePath("album");
+    QVERIFY(QDir().mkpath(album));
+    QVERIFY(WriteMp3(album + "/y.mp3", kTrackBytes));
+    QVERIFY(WriteMp3(album + "/x.mp3", kTrackBytes));
+    QVERIFY(WriteMp3(album + "/notes.txt", 10));
+    QVERIFY(WriteMp3(f.root.filePath("single.mp3"), kTrackBytes));
+    frmVarev& w = f.load();
+    tickAndAdd(w, {0});
+    QVERIFY(ActivateWindow(&w));
+    auto* playlist = w.findChild<ListBox*>("List2");
+
+    // The track already in the playlist is dropped again, as Add drops it. A file manager that
+    // offers a move is told the files were copied, so it deletes nothing.
+    const auto files = FileDrop({f.root.filePath("single.mp3"), f.music + "/a.mp3", album});
+    const DragAnswers answers = DragOnto(playlist, *files, playlist->viewport()->rect().center(),
+                                         Qt::CopyAction | Qt::MoveAction);
+    QVERIFY(answers.entered);
+    QVERIFY(answers.moved);
+    QVERIFY(answers.dropped);
+    QCOMPARE(answers.action, Qt::CopyAction);
+    QVERIFY(QFile::exists(f.root.filePath("single.mp3")));
+    QCOMPARE(playlist->Items(), QStringList({"a.mp3", "single.mp3", "x.mp3", "y.mp3"}));
+    QCOMPARE(w.findChild<ListBox*>("List3")->Items(),
+             QStringList({f.music + "/a.mp3", f.root.filePath("single.mp3"), album + "/x.mp3", album + "/y.mp3"}));
+    auto* time = w.findChild<QLabel*>("lblTimeTotal2");
+    QTRY_COMPARE(time->text(), QString("Playlist Time: 0:00:16:36"));
+
+    playlist->setFocus();
+    QTest::keyClick(playlist, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(playlist->Items(), QStringList({"a.mp3"}));
+    QTRY_COMPARE(time->text(), QString("Playlist Time: 0:00:04:09"));
+}
+
+void tst_PlaylistBuilder::dropRefused_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("a text file") << QStringList{"notes.txt"};
+    QTest::newRow("a track with a text file") << QStringList{"single.mp3", "notes.txt"};
+    QTest::newRow("a track that is not there") << QStringList{"gone.mp3"};
+}
+
+void tst_PlaylistBuilder::dropRefused()
+{
+    QFETCH(QStringList, names);
+    MainWindowFixture f;
+    addTracks(f, {"a.mp3"});
+    QVERIFY(WriteMp3(f.root.filePath("single.mp3"), kTrackBytes));
+    QVERIFY(WriteMp3(f.root.filePath("notes.txt"), 10));
+    frmVarev& w = f.load();
+    tickAndAdd(w, {0});
+    QVERIFY(ActivateWindow(&w));
+    auto* playlist = w.findChild<ListBox*>("List2");
+
+    QStringList paths;
+    for (const QString& name : names)
+        paths << f.root.filePath(name);
+    const DragAnswers answers = DragOnto(playlist, *FileDrop(paths), playlist->viewport()->rect().center(), Qt::CopyAction);
+    QVERIFY(!answers.entered);
+    QVERIFY(!answers.moved);
+    QVERIFY(!answers.dropped);
+    QCOMPARE(playlist->Items(), QStringList({"a.mp3"}));
 }
 
 QTEST_MAIN(tst_PlaylistBuilder)

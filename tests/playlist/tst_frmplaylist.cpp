@@ -1,12 +1,16 @@
+#include "dragdrop.h"
 #include "fakeshell.h"
 #include "frmplaylist.h"
 #include "imagebutton.h"
+#include "keyboardpath.h"
 #include "listbox.h"
 #include "listscroll.h"
+#include "playlistmodel.h"
 
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -83,6 +87,10 @@ private slots:
     void focusAloneSelectsNothing();
     void longPathScrollsIntoView();
     void linesThatAreNotUtf8SurviveASave();
+    void missingFilesMarkedOnActivation();
+    void undoAndRedoEachChange();
+    void saveStartsNewHistory();
+    void dragAndDrop();
 
 private:
     // Writes a playlist of the given lines to the lists folder and opens the editor on it.
@@ -576,6 +584,150 @@ void tst_frmPlaylist::linesThatAreNotUtf8SurviveASave()
     m_dialogs->answers << QStringList{m_listsDir + "Mix.m3u"};
     click("imgSave");
     QCOMPARE(contents(m_listsDir + "Mix.m3u"), file);
+}
+
+void tst_frmPlaylist::missingFilesMarkedOnActivation()
+{
+    const QString a = track("a.mp3");
+    const QString b = track("b.mp3");
+    const QString never = m_dir->filePath("Music/never.mp3");
+    QVERIFY(openEditor(lines({a, never, b})));
+    const auto missing = [this](int row) {
+        return lstPlay()->model()->index(row, 0).data(PlaylistModel::MissingRole).toBool();
+    };
+    const auto tip = [this](int row) { return lstPlay()->model()->index(row, 0).data(Qt::ToolTipRole).toString(); };
+    QVERIFY(!missing(0));
+    QVERIFY(missing(1));
+    QCOMPARE(tip(1), "The file " + never + " does not exist.");
+
+    QVERIFY(QFile::remove(b));
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(m_editor, &activate);
+    QVERIFY(!missing(0));
+    QVERIFY(missing(2));
+    QCOMPARE(tip(2), "The file " + b + " does not exist.");
+    QCOMPARE(entries(), QStringList({a, never, b}));
+}
+
+void tst_frmPlaylist::undoAndRedoEachChange()
+{
+    const QString a = track("a.mp3");
+    const QString b = track("b.mp3");
+    const QString c = track("c.mp3");
+    QVERIFY(openEditor(lines({a, "", b})));
+    QVERIFY(ActivateWindow(m_editor));
+    const auto undo = [this] { QTest::keyClick(lstPlay(), Qt::Key_Z, Qt::ControlModifier); };
+    const auto redo = [this] { QTest::keyClick(lstPlay(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); };
+
+    // Each step, the list it leaves and its time and track count.
+    struct Step {
+        QStringList entries;
+        QString time;
+        int tracks;
+    };
+    const QList<Step> steps = {
+        {{a, "", b}, "0:00:08:18", 3},
+        {{a, b, c}, "0:00:12:27", 3},   // Add c, which takes the blank line away
+        {{a, c, b}, "0:00:12:27", 3},   // Up on c
+        {{a, b, c}, "0:00:12:27", 3},   // Down on c
+        {{b, c}, "0:00:08:18", 2},      // Remove a
+    };
+    const auto verifyStep = [&](int i) {
+        QCOMPARE(entries(), steps[i].entries);
+        QTRY_COMPARE(label("lblTimeTotal2"), "Playlist Time: " + steps[i].time);
+        QTRY_COMPARE(label("lblTracks"), "Tracks: " + QString::number(steps[i].tracks));
+    };
+    m_dialogs->answers << QStringList{c};
+    click("imgAdd");
+    verifyStep(1);
+    lstPlay()->SetListIndex(2);
+    click("cmdUp");
+    verifyStep(2);
+    click("cmdDown");
+    verifyStep(3);
+    lstPlay()->SetListIndex(0);
+    click("cmdRemove");
+    verifyStep(4);
+
+    lstPlay()->setFocus();
+    for (int i = 3; i >= 0; --i) {
+        undo();
+        verifyStep(i);
+    }
+    undo();   // back at the load: nothing more to undo
+    verifyStep(0);
+    for (int i = 1; i <= 4; ++i) {
+        redo();
+        verifyStep(i);
+    }
+}
+
+void tst_frmPlaylist::saveStartsNewHistory()
+{
+    const QString a = track("a.mp3");
+    const QString b = track("b.mp3");
+    QVERIFY(openEditor(lines({a, "", b, ""})));
+    QVERIFY(ActivateWindow(m_editor));
+    lstPlay()->setFocus();
+
+    // A cancelled save still cleans up the blank lines, and that can be undone.
+    click("imgSave");
+    QCOMPARE(entries(), (QStringList{a, b}));
+    QTest::keyClick(lstPlay(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(entries(), (QStringList{a, "", b, ""}));
+    QTRY_COMPARE(label("lblTracks"), QStringLiteral("Tracks: 4"));
+    QTest::keyClick(lstPlay(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(entries(), (QStringList{a, b}));
+    QTRY_COMPARE(label("lblTracks"), QStringLiteral("Tracks: 2"));
+
+    lstPlay()->SetListIndex(0);
+    click("cmdRemove");
+    m_dialogs->answers << QStringList{m_listsDir + "Mix.m3u"};
+    click("imgSave");
+    QCOMPARE(contents(m_listsDir + "Mix.m3u"), lines({b}));
+    QTest::keyClick(lstPlay(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(entries(), QStringList{b});
+    QCOMPARE(contents(m_listsDir + "Mix.m3u"), lines({b}));
+}
+
+void tst_frmPlaylist::dragAndDrop()
+{
+    const QString a = track("a.mp3");
+    const QString b = track("b.mp3");
+    const QString album = m_dir->filePath("Album");
+    QVERIFY(QDir().mkpath(album));
+    QVERIFY(makeTrack(album + "/2.mp3"));
+    QVERIFY(makeTrack(album + "/1.mp3"));
+    QVERIFY(writeRaw(album + "/cover.txt", "x"));
+    QVERIFY(openEditor(lines({a, "", b})));
+    QVERIFY(ActivateWindow(m_editor));
+
+    // The first entry dragged below the last.
+    const auto drag = EntryDrag(lstPlay(), 0);
+    DragAnswers answers = DragOnto(lstPlay(), *drag, EntryEdge(lstPlay(), 2, true), Qt::MoveAction);
+    QVERIFY(answers.dropped);
+    QCOMPARE(entries(), (QStringList{"", b, a}));
+    QCOMPARE(lstPlay()->ListIndex(), 2);
+
+    // Appended as Add appends: a track already there comes again, the blank line goes.
+    answers = DragOnto(lstPlay(), *FileDrop({a, album}), EntryEdge(lstPlay(), 0, false), Qt::CopyAction);
+    QVERIFY(answers.entered);
+    QVERIFY(answers.dropped);
+    QCOMPARE(entries(), (QStringList{b, a, a, album + "/1.mp3", album + "/2.mp3"}));
+    verifyTotals("0:00:20:45", "19.07 MB", 5);
+
+    // A text file is refused and changes nothing.
+    answers = DragOnto(lstPlay(), *FileDrop({album + "/cover.txt"}), EntryEdge(lstPlay(), 0, false), Qt::CopyAction);
+    QVERIFY(!answers.entered);
+    QVERIFY(!answers.dropped);
+    QCOMPARE(entries().size(), 5);
+
+    lstPlay()->setFocus();
+    QTest::keyClick(lstPlay(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(entries(), (QStringList{"", b, a}));
+    verifyTotals("0:00:08:18", "7.63 MB", 3);
+    QTest::keyClick(lstPlay(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(entries(), (QStringList{a, "", b}));
 }
 
 QTEST_MAIN(tst_frmPlaylist)

@@ -2,6 +2,8 @@
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using Entries = QStringList;
@@ -24,6 +26,11 @@ private slots:
     void clearBlanks();
     void bytesAreKept();
     void randomSequenceMatchesReference();
+    void missingFilesMarked();
+    void moveAnywhere_data();
+    void moveAnywhere();
+    void takenRowsGoBack_data();
+    void takenRowsGoBack();
 };
 
 namespace {
@@ -267,6 +274,114 @@ void tst_PlaylistModel::randomSequenceMatchesReference()
             }
         }
     }
+}
+
+void tst_PlaylistModel::missingFilesMarked()
+{
+    QTemporaryDir dir;
+    const QString present = dir.filePath("present.mp3");
+    const QString goes = dir.filePath("goes.mp3");
+    for (const QString& path : {present, goes}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    PlaylistModel model;
+    model.assign({EntryForPath(QFile::encodeName(present).toStdString()),
+                  EntryForPath(QFile::encodeName(goes).toStdString()),
+                  EntryForPath(QFile::encodeName(dir.filePath("never.mp3")).toStdString()),
+                  EntryForPath(QFile::encodeName(dir.path()).toStdString()), EntryForPath({})});
+    const auto missing = [&model](int row) { return model.index(row).data(PlaylistModel::MissingRole).toBool(); };
+    const auto tip = [&model](int row) { return model.index(row).data(Qt::ToolTipRole).toString(); };
+
+    QVERIFY(!missing(0));
+    QVERIFY(tip(0).isEmpty());
+    QVERIFY(!missing(1));
+    QVERIFY(missing(2));
+    QCOMPARE(tip(2), "The file " + dir.filePath("never.mp3") + " does not exist.");
+    QVERIFY(missing(3));
+    QCOMPARE(tip(3), "The file " + dir.path() + " cannot be read.");
+    // A blank line names no file to miss.
+    QVERIFY(!missing(4));
+
+    // What was seen is kept until the files are looked at again, and nothing is removed.
+    QVERIFY(QFile::remove(goes));
+    QVERIFY(!missing(1));
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.recheckFiles();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 0);
+    QCOMPARE(changed.at(0).at(1).toModelIndex().row(), 4);
+    QVERIFY(missing(1));
+    QCOMPARE(tip(1), "The file " + goes + " does not exist.");
+    QCOMPARE(model.count(), 5);
+}
+
+void tst_PlaylistModel::moveAnywhere_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<Entries>("after");
+    QTest::addColumn<int>("result");
+    QTest::newRow("first to last") << 0 << 3 << Entries{"b", "c", "d", "a"} << 3;
+    QTest::newRow("last to first") << 3 << 0 << Entries{"d", "a", "b", "c"} << 0;
+    QTest::newRow("middle down one") << 1 << 2 << Entries{"a", "c", "b", "d"} << 2;
+    QTest::newRow("in place") << 2 << 2 << Entries{"a", "b", "c", "d"} << 2;
+    QTest::newRow("past the end") << 1 << 4 << Entries{"a", "b", "c", "d"} << -1;
+    QTest::newRow("no entry") << -1 << 0 << Entries{"a", "b", "c", "d"} << -1;
+}
+
+void tst_PlaylistModel::moveAnywhere()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(Entries, after);
+    QFETCH(int, result);
+    PlaylistModel model;
+    fill(model, {"a", "b", "c", "d"});
+    QCOMPARE(model.move(from, to), result);
+    QCOMPARE(names(model), after);
+}
+
+void tst_PlaylistModel::takenRowsGoBack_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::newRow("one") << 5 << QList<int>{2};
+    QTest::newRow("first and last") << 5 << QList<int>{0, 4};
+    QTest::newRow("every other of 60, in one reset") << 60 << [] {
+        QList<int> rows;
+        for (int row = 0; row < 60; row += 2)
+            rows << row;
+        return rows;
+    }();
+    QTest::newRow("the last 20") << 40 << [] {
+        QList<int> rows;
+        for (int row = 20; row < 40; ++row)
+            rows << row;
+        return rows;
+    }();
+}
+
+void tst_PlaylistModel::takenRowsGoBack()
+{
+    QFETCH(int, size);
+    QFETCH(QList<int>, rows);
+    Entries texts;
+    for (int i = 0; i < size; ++i)
+        texts << QString::number(i);
+    PlaylistModel model;
+    fill(model, texts);
+    const std::vector<int> ascending(rows.begin(), rows.end());
+
+    const std::vector<PlaylistEntry> taken = model.takeRows(ascending);
+    QCOMPARE(model.count(), size - int(rows.size()));
+    QCOMPARE(int(taken.size()), int(rows.size()));
+    for (std::size_t i = 0; i < taken.size(); ++i)
+        QCOMPARE(taken[i].name, QString::number(ascending[i]));
+    model.insertRows(ascending, taken);
+    QCOMPARE(names(model), texts);
+    model.truncate(size / 2);
+    QCOMPARE(names(model), texts.mid(0, size / 2));
 }
 
 QTEST_GUILESS_MAIN(tst_PlaylistModel)
