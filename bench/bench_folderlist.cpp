@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -64,27 +66,42 @@ private:
     qint64 m_longest = 0;
 };
 
-// Runs the event loop until the folder is listed and the list has painted it.
-qint64 UntilShown(const frmVarev& window, ListBox* list, QElapsedTimer& clock)
+// Calls then() from the event loop once the window's folder listing is in.
+void WhenListed(const frmVarev& window, std::function<void()> then)
 {
-    while (window.listingFolder())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    auto* poll = new QTimer;
+    poll->setInterval(1);
+    QObject::connect(poll, &QTimer::timeout, [poll, &window, then = std::move(then)] {
+        if (window.listingFolder())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        then();
+    });
+    poll->start();
+}
+
+// Calls then() from the event loop once the list has painted.
+void WhenPainted(ListBox* list, std::function<void()> then)
+{
     struct Filter final : QObject {
-        bool painted = false;
-        bool eventFilter(QObject*, QEvent* event) override
+        std::function<void()> then;
+        bool eventFilter(QObject* watched, QEvent* event) override
         {
-            if (event->type() == QEvent::Paint)
-                painted = true;
+            if (event->type() == QEvent::Paint && then) {
+                watched->removeEventFilter(this);
+                // After the paint event has been handled.
+                QTimer::singleShot(0, this, [this] {
+                    std::exchange(then, {})();
+                    deleteLater();
+                });
+            }
             return false;
         }
-    } filter;
-    list->viewport()->installEventFilter(&filter);
-    while (!filter.painted)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    // The paint event has been handled once the loop comes back.
-    QCoreApplication::processEvents();
-    list->viewport()->removeEventFilter(&filter);
-    return clock.elapsed();
+    };
+    auto* filter = new Filter;
+    filter->then = std::move(then);
+    list->viewport()->installEventFilter(filter);
 }
 
 } // namespace
@@ -121,48 +138,69 @@ int main(int argc, char* argv[])
     window.Form_Load();
     auto* dir = window.findChild<FolderList*>("Dir1");
     auto* list = window.findChild<ListBox*>("List1");
+    auto* selectAll = window.findChild<QWidget*>("chkSelect");
+    auto* add = window.findChild<ImageButton*>("cmdAdd");
     StallMeter stalls;
     qint64 bestShown = 1 << 30;
     qint64 longestStall = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        dir->SetPath(empty);
-        while (window.listingFolder())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        stalls.start();
-        QElapsedTimer clock;
-        clock.start();
-        dir->SetPath(big);
-        bestShown = std::min(bestShown, UntilShown(window, list, clock));
-        longestStall = std::max(longestStall, stalls.stop());
-        if (list->ListCount() != 100000)
-            return 1;
-    }
-    std::printf("folder of 100,000 tracks, best of %d rounds\n", kRounds);
-    std::printf("bare listing and sort:       %6lld ms\n", static_cast<long long>(bestBare));
-    std::printf("until the track list shows:  %6lld ms\n", static_cast<long long>(bestShown));
-    std::printf("shown / bare:                %6.2f  (aim: at most 2.0)\n", double(bestShown) / double(bestBare));
-    std::printf("longest stall of the window: %6lld ms  (aim: at most 250)\n", static_cast<long long>(longestStall));
-
-    // Add with every ticked file already in the playlist.
-    auto* selectAll = window.findChild<QWidget*>("chkSelect");
-    auto* add = window.findChild<ImageButton*>("cmdAdd");
+    QElapsedTimer clock;
     double seconds[2] = {};
-    int index = 0;
-    for (const QString& folder : {small, big}) {
+    int status = 0;
+
+    // Every step runs from the event loop, as a user's clicks would.
+    std::function<void(int)> addRound = [&](int index) {
+        if (index == 2) {
+            std::printf("Add of all duplicates, 10,000:  %8.1f ms\n", seconds[0] * 1e3);
+            std::printf("Add of all duplicates, 100,000: %8.1f ms\n", seconds[1] * 1e3);
+            std::printf("growth exponent:                %8.2f  (aim: about 1, linear)\n",
+                        std::log(seconds[1] / seconds[0]) / std::log(10.0));
+            QCoreApplication::quit();
+            return;
+        }
+        // Add with every ticked file already in the playlist.
         window.findChild<ImageButton*>("cmdClear")->click();
-        dir->SetPath(folder);
-        while (window.listingFolder())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QMetaObject::invokeMethod(selectAll, "click");
-        add->click();
-        QElapsedTimer clock;
-        clock.start();
-        add->click();
-        seconds[index++] = clock.nsecsElapsed() / 1e9;
-    }
-    std::printf("Add of all duplicates, 10,000:  %8.1f ms\n", seconds[0] * 1e3);
-    std::printf("Add of all duplicates, 100,000: %8.1f ms\n", seconds[1] * 1e3);
-    std::printf("growth exponent:                %8.2f  (aim: about 1, linear)\n",
-                std::log(seconds[1] / seconds[0]) / std::log(10.0));
-    return 0;
+        dir->SetPath(index == 0 ? small : big);
+        WhenListed(window, [&, index] {
+            QMetaObject::invokeMethod(selectAll, "click");
+            add->click();
+            QElapsedTimer addClock;
+            addClock.start();
+            add->click();
+            seconds[index] = addClock.nsecsElapsed() / 1e9;
+            addRound(index + 1);
+        });
+    };
+    std::function<void(int)> showRound = [&](int round) {
+        if (round == kRounds) {
+            std::printf("folder of 100,000 tracks, best of %d rounds\n", kRounds);
+            std::printf("bare listing and sort:       %6lld ms\n", static_cast<long long>(bestBare));
+            std::printf("until the track list shows:  %6lld ms\n", static_cast<long long>(bestShown));
+            std::printf("shown / bare:                %6.2f  (aim: at most 2.0)\n", double(bestShown) / double(bestBare));
+            std::printf("longest stall of the window: %6lld ms  (aim: at most 250)\n",
+                        static_cast<long long>(longestStall));
+            addRound(0);
+            return;
+        }
+        dir->SetPath(empty);
+        WhenListed(window, [&, round] {
+            stalls.start();
+            clock.start();
+            dir->SetPath(big);
+            WhenListed(window, [&, round] {
+                WhenPainted(list, [&, round] {
+                    bestShown = std::min(bestShown, clock.elapsed());
+                    longestStall = std::max(longestStall, stalls.stop());
+                    if (list->ListCount() != 100000) {
+                        status = 1;
+                        QCoreApplication::quit();
+                        return;
+                    }
+                    showRound(round + 1);
+                });
+            });
+        });
+    };
+    QTimer::singleShot(0, [&] { showRound(0); });
+    const int loop = QApplication::exec();
+    return status != 0 ? status : loop;
 }
