@@ -18,6 +18,7 @@
 #include "shexit.h"
 #include "textbox.h"
 #include "twips.h"
+#include "undokeys.h"
 
 #include <algorithm>
 

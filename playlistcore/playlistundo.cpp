@@ -1,8 +1,6 @@
 #include "playlistundo.h"
 
-#include <QAction>
 #include <QUndoStack>
-#include <QWidget>
 
 PlaylistCommand::PlaylistCommand(PlaylistModel* model, PlaylistChanged changed, const QString& text)
     : QUndoCommand(text), m_model(model), m_changed(std::move(changed))
@@ -107,24 +105,4 @@ int ClearCommand::revert()
     model().assign(std::move(m_entries));
     m_entries.clear();
     return -1;
-}
-
-void AddUndoKeys(QWidget* window, QUndoStack* stack)
-{
-    const auto keys = [](QKeySequence own, QKeySequence::StandardKey standard) {
-        QList<QKeySequence> all{own};
-        for (const QKeySequence& key : QKeySequence::keyBindings(standard)) {
-            if (!all.contains(key))
-                all << key;
-        }
-        return all;
-    };
-    QAction* undo = stack->createUndoAction(window);
-    undo->setShortcuts(keys(QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence::Undo));
-    QAction* redo = stack->createRedoAction(window);
-    redo->setShortcuts(keys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo));
-    for (QAction* action : {undo, redo}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        window->addAction(action);
-    }
 }

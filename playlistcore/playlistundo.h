@@ -7,9 +7,6 @@
 #include <functional>
 #include <vector>
 
-class QUndoStack;
-class QWidget;
-
 // Told after every undo, and every redo but the first (the change the user made, which its
 // handler follows up itself), with the row to select; -1 leaves the selection as it is.
 using PlaylistChanged = std::function<void(int select)>;
@@ -88,6 +85,3 @@ private:
 
     std::vector<PlaylistEntry> m_entries;
 };
-
-// Undo and Redo on the window's keys: Ctrl+Z, Ctrl+Shift+Z and the platform's own.
-void AddUndoKeys(QWidget* window, QUndoStack* stack);

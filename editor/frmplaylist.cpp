@@ -10,6 +10,7 @@
 #include "playlistfile.h"
 #include "savereport.h"
 #include "twips.h"
+#include "undokeys.h"
 
 #include <QCloseEvent>
 #include <QDir>

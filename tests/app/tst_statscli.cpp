@@ -111,7 +111,7 @@ private:
 void TestStatsCli::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY(QFile::copy(QDir(QStringLiteral(DUVORODE_FIXTURES)).filePath(QStringLiteral("mpeg1_l3_32k_48000_mono.mp3")),
+    QVERIFY(QFile::copy(QDir(QStringLiteral(DUVORODE_ANALYSIS_FIXTURES)).filePath(QStringLiteral("mpeg1_l3_32k_48000_mono.mp3")),
                         m_dir.filePath(QStringLiteral("B.mp3"))));
     QVERIFY(!WriteTrack(m_dir, QStringLiteral("a.mp3"), QByteArray::fromHex("FFFD8400"), 38592).empty());
     QVERIFY(!WriteTrack(m_dir, QStringLiteral("song.mp3"), QByteArray::fromHex("FFFB9064"), 4000000).empty());
@@ -270,7 +270,7 @@ void TestStatsCli::namesThatAreNotUtf8()
     QVERIFY(dir.isValid());
     const std::string folder = QFile::encodeName(dir.path()).toStdString();
     const std::string bad = folder + "/bad\xff\xfename.mp3";
-    const QString fixture = QDir(QStringLiteral(DUVORODE_FIXTURES)).filePath(QStringLiteral("mpeg1_l3_32k_48000_mono.mp3"));
+    const QString fixture = QDir(QStringLiteral(DUVORODE_ANALYSIS_FIXTURES)).filePath(QStringLiteral("mpeg1_l3_32k_48000_mono.mp3"));
     QVERIFY(QFile::copy(fixture, dir.filePath(QStringLiteral("good.mp3"))));
     QFile source(fixture);
     QVERIFY(source.open(QIODevice::ReadOnly));
