@@ -3,6 +3,19 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
+
+namespace {
+
+// Qt keeps no reason for a write that stopped part way, as on a full disk ("Unknown error");
+// errno, taken right after the failing call, still holds the system's own.
+QString FailureReason(const QFileDevice& file, int error)
+{
+    return error != 0 ? qt_error_string(error) : file.errorString();
+}
+
+} // namespace
+
 bool WritePlaylist(QIODevice& device, const QByteArrayList& entries)
 {
     for (const QByteArray& entry : entries) {
@@ -58,11 +71,11 @@ PlaylistSaveResult SavePlaylistFile(const QString& path, const QByteArrayList& e
     QString error;
     if (!file.open(QIODevice::WriteOnly)) {
         error = file.errorString();
-    } else if (!WritePlaylist(file, entries) || !file.flush() || file.error() != QFileDevice::NoError) {
-        error = file.errorString();   // before cancelWriting() replaces it
+    } else if (errno = 0; !WritePlaylist(file, entries) || !file.flush() || file.error() != QFileDevice::NoError) {
+        error = FailureReason(file, errno);   // before cancelWriting() replaces it
         file.cancelWriting();   // the destructor then removes the temporary file
-    } else if (!file.commit()) {
-        error = file.errorString();
+    } else if (errno = 0; !file.commit()) {
+        error = FailureReason(file, errno);
     } else {
         result.written << path;
         return result;

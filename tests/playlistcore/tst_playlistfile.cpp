@@ -8,6 +8,7 @@
 #include <QTest>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #endif
@@ -169,7 +170,8 @@ void tst_PlaylistFile::failedSaveKeepsPreviousFile()
 
     QVERIFY(!result.ok());
     QCOMPARE(result.failedPath, path);
-    QVERIFY(!result.error.isEmpty());
+    // The system's own reason, as for a full disk, not a generic one.
+    QVERIFY2(result.error.contains(qt_error_string(EFBIG)), qPrintable(result.error));
     QVERIFY(result.written.isEmpty());
     QCOMPARE(contents(path), previous);
     // No temporary file is left beside it.
