@@ -1,5 +1,7 @@
 #include "playlistfile.h"
 
+#include "regularfile.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -46,15 +48,13 @@ QByteArrayList ReadPlaylist(QIODevice& device)
 PlaylistReadResult ReadPlaylistFile(const QString& path)
 {
     PlaylistReadResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
+    const std::unique_ptr<QFile> file = OpenRegularFile(QFile::encodeName(path), &result.error);
+    if (!file)
         return result;
-    }
-    result.entries = ReadPlaylist(file);
+    result.entries = ReadPlaylist(*file);
     // readAll() gives what it got so far; an error on the way must not pass as a short list.
-    if (file.error() != QFileDevice::NoError) {
-        result.error = file.errorString();
+    if (file->error() != QFileDevice::NoError) {
+        result.error = file->errorString();
         result.entries.clear();
     }
     return result;

@@ -23,6 +23,8 @@ struct PlaylistReadResult {
     bool ok() const { return error.isEmpty(); }
 };
 
+// Reads only a regular file, and never waits on a FIFO or a device for data: anything else
+// fails as a missing file does.
 PlaylistReadResult ReadPlaylistFile(const QString& path);
 
 struct PlaylistSaveResult {

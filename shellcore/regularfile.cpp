@@ -15,7 +15,7 @@ namespace {
 
 QString NotAFile()
 {
-    return QCoreApplication::translate("RegularFile", "It is not a file that can be read as one.");
+    return QCoreApplication::translate("RegularFile", "It is not a file but a pipe, a device or the like.");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 class tst_PlaylistFile final : public QObject {
@@ -22,6 +23,8 @@ private slots:
     void readRules_data();
     void readRules();
     void readWhatWasWritten();
+    void readsOnlyRegularFiles_data();
+    void readsOnlyRegularFiles();
     void saveReplacesWholeFile();
     void failedSaveKeepsPreviousFile_data();
     void failedSaveKeepsPreviousFile();
@@ -116,6 +119,51 @@ void tst_PlaylistFile::readWhatWasWritten()
     QVERIFY(WritePlaylist(buffer, entries));
     buffer.seek(0);
     QCOMPARE(ReadPlaylist(buffer), entries);
+}
+
+void tst_PlaylistFile::readsOnlyRegularFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("regular file") << "file" << true;
+    QTest::newRow("link to a regular file") << "link to file" << true;
+    QTest::newRow("missing") << "missing" << false;
+    QTest::newRow("folder") << "folder" << false;
+#ifdef Q_OS_UNIX
+    // Opening either for reading used to wait until something wrote to the FIFO.
+    QTest::newRow("FIFO") << "fifo" << false;
+    QTest::newRow("link to a FIFO") << "link to fifo" << false;
+#endif
+}
+
+void tst_PlaylistFile::readsOnlyRegularFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writeRaw(dir.filePath("real.m3u"), "/m/a.mp3\r\n"));
+    const QString path = dir.filePath("Mix.m3u");
+    if (kind == QLatin1String("file"))
+        QVERIFY(writeRaw(path, "/m/a.mp3\r\n"));
+    else if (kind == QLatin1String("link to file"))
+        QVERIFY(QFile::link(dir.filePath("real.m3u"), path));
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(dir.path()).mkdir("Mix.m3u"));
+#ifdef Q_OS_UNIX
+    else if (kind.endsWith(QLatin1String("fifo")))
+        QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+    if (kind == QLatin1String("fifo"))
+        QVERIFY(QFile::rename(dir.filePath("pipe"), path));
+    else if (kind == QLatin1String("link to fifo"))
+        QVERIFY(QFile::link(dir.filePath("pipe"), path));
+#endif
+
+    const PlaylistReadResult result = ReadPlaylistFile(path);
+    QCOMPARE(result.ok(), read);
+    QCOMPARE(result.entries, read ? QByteArrayList{"/m/a.mp3"} : QByteArrayList{});
+    if (!read)
+        QVERIFY(!result.error.isEmpty());
 }
 
 void tst_PlaylistFile::saveReplacesWholeFile()
