@@ -202,16 +202,17 @@ void frmVarev::imgEdit_Click()
         return;
     const bool wasOpen = !m_editor.isNull();
     // A window of its own, kept above this one, that both stay usable.
-    if (!m_editor)
+    if (!m_editor) {
         m_editor = new frmPlaylist(this);
+        // A long playlist comes in after Edit returns; the editor shows once it holds it.
+        connect(m_editor, &frmPlaylist::playlistLoaded, this, [this] {
+            m_editor->show();
+            m_editor->raise();
+            m_editor->activateWindow();
+        });
+    }
     txtEditPath->setText(txtDir->text() + lstPlay->List(index) + QStringLiteral(".m3u"));
     // The entries, the title and the proposed name change together, so they always agree.
-    if (!m_editor->LoadPlaylist(txtDir->text(), txtEditPath->text(), lstPlay->List(index))) {
-        if (!wasOpen)
-            delete m_editor;
-        return;
-    }
-    m_editor->show();
-    m_editor->raise();
-    m_editor->activateWindow();
+    if (!m_editor->LoadPlaylist(txtDir->text(), txtEditPath->text(), lstPlay->List(index)) && !wasOpen)
+        delete m_editor;
 }

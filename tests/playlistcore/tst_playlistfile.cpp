@@ -108,7 +108,7 @@ void tst_PlaylistFile::readRules()
     QFETCH(QByteArrayList, entries);
     QBuffer buffer(&bytes);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
-    QCOMPARE(ReadPlaylist(buffer), entries);
+    QCOMPARE(ReadPlaylist(buffer).entries, entries);
 }
 
 void tst_PlaylistFile::readWhatWasWritten()
@@ -118,7 +118,7 @@ void tst_PlaylistFile::readWhatWasWritten()
     QVERIFY(buffer.open(QIODevice::ReadWrite));
     QVERIFY(WritePlaylist(buffer, entries));
     buffer.seek(0);
-    QCOMPARE(ReadPlaylist(buffer), entries);
+    QCOMPARE(ReadPlaylist(buffer).entries, entries);
 }
 
 void tst_PlaylistFile::readsOnlyRegularFiles_data()
