@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -184,6 +185,11 @@ bool frmPlaylist::PlaylistRead_Done()
     m_entries->assign(std::move(read.entries));
     m_undo->clear();
     SetPlaylistName(m_reading.name);
+    // Save proposes the file's own name when the entry's name would make another file of it
+    // (Mix.M3U listed as "Mix" would be saved as Mix.m3u, its case twin).
+    const QString fileName = QFileInfo(m_reading.path).fileName();
+    if (fileName != m_reading.name + QStringLiteral(".m3u"))
+        txtPlaylistName->setText(fileName);
     UpdatePlaylistTotals();
     m_hasPlaylist = true;
     emit playlistLoaded();

@@ -54,6 +54,8 @@ private slots:
     void unreadableFile_data();
     void unreadableFile();
     void newerLoadWins();
+    void proposedNameIsTheListedFile_data();
+    void proposedNameIsTheListedFile();
 
 private:
     int rows() const { return m_editor->findChild<ListBox*>("lstPlay")->ListCount(); }
@@ -193,6 +195,27 @@ void tst_PlaylistLoad::newerLoadWins()
     QCOMPARE(rows(), 2);
     QCOMPARE(text("txtPath"), path("Small.m3u"));
     QVERIFY(!m_editor->findChild<QProgressDialog*>("prgRead"));
+}
+
+void tst_PlaylistLoad::proposedNameIsTheListedFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("lower-case extension") << "Mix.m3u" << "Mix" << "Mix";
+    // Proposing "Mix" would save to Mix.m3u, another file.
+    QTest::newRow("upper-case extension") << "Mix.M3U" << "Mix" << "Mix.M3U";
+}
+
+void tst_PlaylistLoad::proposedNameIsTheListedFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, name);
+    QFETCH(QString, proposed);
+    QVERIFY(WriteFile(path(file), "/m/a.mp3\r\n"));
+    QVERIFY(m_editor->LoadPlaylist(m_dir->path() + "/", path(file), name));
+    QCOMPARE(text("txtPlaylistName"), proposed);
+    QCOMPARE(m_editor->findChild<QLabel*>("lblPlaylistName")->text(), "Playlist Title: " + name);
 }
 
 QTEST_MAIN(tst_PlaylistLoad)
