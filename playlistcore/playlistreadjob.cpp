@@ -60,7 +60,8 @@ bool PlaylistReadJob::start(const QString& path, QString* error)
         [size](QPromise<PlaylistLoad>& promise, std::shared_ptr<QFile> worked) {
             promise.setProgressRange(0, 1000);
             PlaylistLoad load = ReadPlaylistEntries(*worked, [&promise, size](qint64 done) {
-                promise.setProgressValue(static_cast<int>(done * 1000 / size));
+                // A file that grows while it is read stays at the end of the bar.
+                promise.setProgressValue(static_cast<int>(qMin(done, size) * 1000 / size));
                 return !promise.isCanceled();
             });
             worked.reset();

@@ -18,7 +18,8 @@ struct PlaylistLoad {
 
 // Reads the entries of an opened playlist file to its end, building each entry as its line
 // completes, so memory holds the entries and one piece of the file. keepGoing is asked
-// every few thousand lines with the bytes read so far; false stops the read.
+// every few thousand lines with the bytes read so far; false stops the read, and no entries
+// are returned.
 PlaylistLoad ReadPlaylistEntries(QIODevice& device, const std::function<bool(qint64 done)>& keepGoing = {});
 
 // Reads one playlist file for a window. The file is opened at once, so a file that cannot be

@@ -125,6 +125,8 @@ QByteArray Damaged(const QString& how)
     QByteArray bytes = CompiledHelp();
     const qsizetype lzx = bytes.indexOf("LZXC");       // compression control data
     const qsizetype directory = bytes.indexOf("ITSP"); // directory header
+    if (lzx < 0 || directory < 0)
+        return {};
     if (how == QLatin1String("truncated"))
         bytes.truncate(bytes.size() / 2);
     else if (how == QLatin1String("window size 0"))
@@ -271,6 +273,7 @@ void tst_HelpViewer::damagedFile()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("Duvorode.chm"));
     const QByteArray damaged = Damaged(how);
+    QVERIFY(!damaged.isEmpty());
     QVERIFY(damaged != CompiledHelp());
     QVERIFY(WriteFile(path, damaged));
 
