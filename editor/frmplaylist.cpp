@@ -8,6 +8,7 @@
 #include "localeseparators.h"
 #include "messagebox.h"
 #include "playlistfile.h"
+#include "playlistreadjob.h"
 #include "savereport.h"
 #include "twips.h"
 #include "undokeys.h"
@@ -15,9 +16,11 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QShortcut>
 #include <QUndoStack>
@@ -68,6 +71,7 @@ void frmPlaylist::createControls()
     txtPath = outsideTextBox("txtPath", this);
 
     m_entries = new PlaylistModel(this);
+    m_reader = new PlaylistReadJob(this);
     m_undo = new QUndoStack(this);
     lstPlay = new ListBox(this);
     lstPlay->setObjectName(QStringLiteral("lstPlay"));
@@ -135,6 +139,11 @@ void frmPlaylist::connectControls()
     connect(imgAdd, &ImageButton::clicked, this, &frmPlaylist::imgAdd_Click);
     connect(imgSave, &ImageButton::clicked, this, &frmPlaylist::imgSave_Click);
     connect(cmdClose, &ImageButton::clicked, this, &frmPlaylist::cmdClose_Click);
+    connect(m_reader, &PlaylistReadJob::finished, this, [this] {
+        // Failed or cancelled, an editor that was never shown has nothing to show.
+        if (!PlaylistRead_Done() && !m_hasPlaylist)
+            close();
+    });
     connect(m_entries, &PlaylistModel::moveRequested, this, &frmPlaylist::lstPlay_DragMove);
     connect(m_entries, &PlaylistModel::tracksDropped, this, &frmPlaylist::lstPlay_DropTracks);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -143,27 +152,79 @@ void frmPlaylist::connectControls()
 
 bool frmPlaylist::LoadPlaylist(const QString& listsDir, const QString& playlistPath, const QString& name)
 {
-    // Read first, so a file that cannot be read leaves the list matching its own file.
-    const PlaylistReadResult read = ReadPlaylistFile(playlistPath);
+    // A newer Edit wins over a read still under way.
+    delete m_readProgress.data();
+    QString error;
+    if (!m_reader->start(playlistPath, &error)) {
+        reportUnreadable(playlistPath, error);
+        return false;
+    }
+    m_reading = {listsDir, playlistPath, name};
+    if (!m_reader->isRunning())
+        return PlaylistRead_Done();
+    showReadProgress();
+    return true;
+}
+
+bool frmPlaylist::PlaylistRead_Done()
+{
+    delete m_readProgress.data();
+    PlaylistLoad read = m_reader->takeResult();
+    // Nothing changes before the whole file is in, so a failure leaves the list matching its own file.
     if (!read.ok()) {
-        MsgBox(messageOwner(),
-               tr("The playlist \"%1\" could not be read.\n%2")
-                   .arg(QDir::toNativeSeparators(playlistPath), read.error),
-               {}, QMessageBox::Warning);
+        reportUnreadable(m_reading.path, read.error);
         return false;
     }
 
     SendHorizontalExtent(lstPlay, ListExtentPixels(kListWidthTwips, ScreenTwipsPerPixelX(lstPlay)));
-    txtDir->setText(listsDir);
-    txtPath->setText(playlistPath);
+    txtDir->setText(m_reading.listsDir);
+    txtPath->setText(m_reading.path);
     // A load starts the dialog afresh.
     CDlg1 = CommonDialog(this);
 
-    m_entries->assign(EntriesForLines(read.entries));
+    m_entries->assign(std::move(read.entries));
     m_undo->clear();
-    SetPlaylistName(name);
+    SetPlaylistName(m_reading.name);
+    // Save proposes the file's own name when the entry's name would make another file of it
+    // (Mix.M3U listed as "Mix" would be saved as Mix.m3u, its case twin).
+    const QString fileName = QFileInfo(m_reading.path).fileName();
+    if (fileName != m_reading.name + QStringLiteral(".m3u"))
+        txtPlaylistName->setText(fileName);
     UpdatePlaylistTotals();
+    m_hasPlaylist = true;
+    emit playlistLoaded();
     return true;
+}
+
+void frmPlaylist::PlaylistRead_Cancel()
+{
+    m_reader->cancel();
+    if (m_readProgress)
+        m_readProgress->deleteLater();
+    if (!m_hasPlaylist)
+        close();
+}
+
+void frmPlaylist::showReadProgress()
+{
+    auto* progress = new QProgressDialog(
+        tr("Reading the playlist \"%1\"...").arg(QDir::toNativeSeparators(m_reading.path)), tr("Cancel"), 0, 1000, this);
+    progress->setObjectName(QStringLiteral("prgRead"));
+    progress->setWindowTitle(tr("Edit Playlist"));
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    // Shown only when the read takes long enough to be noticed.
+    progress->setMinimumDuration(400);
+    connect(m_reader, &PlaylistReadJob::progressed, progress, &QProgressDialog::setValue);
+    connect(progress, &QProgressDialog::canceled, this, &frmPlaylist::PlaylistRead_Cancel);
+    m_readProgress = progress;
+}
+
+void frmPlaylist::reportUnreadable(const QString& playlistPath, const QString& reason)
+{
+    MsgBox(messageOwner(),
+           tr("The playlist \"%1\" could not be read.\n%2").arg(QDir::toNativeSeparators(playlistPath), reason), {},
+           QMessageBox::Warning);
 }
 
 void frmPlaylist::SetPlaylistName(const QString& name)

@@ -6,6 +6,7 @@
 #include "playlistundo.h"
 #include "totalsjob.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -13,8 +14,10 @@
 class ImageButton;
 class ListBox;
 class PlaylistModel;
+class PlaylistReadJob;
 class QLabel;
 class QLineEdit;
+class QProgressDialog;
 class QUndoStack;
 
 // The playlist editor: a modeless window that edits one saved playlist file. Closing it
@@ -25,11 +28,18 @@ class frmPlaylist final : public QWidget {
 public:
     explicit frmPlaylist(QWidget* parent = nullptr);
 
-    // Reads the playlist file into the list under its name and starts the totals. When the
-    // file cannot be read, says so and returns false, leaving the editor as it was.
+    // Reads the playlist file into the list under its name and starts the totals, then emits
+    // playlistLoaded. A long file is read on a worker, with progress and Cancel, and this
+    // returns first. When the file cannot be opened, says so and returns false; when it
+    // cannot be read, or the read is cancelled, the editor stays as it was, and an editor
+    // that never held a playlist closes.
     bool LoadPlaylist(const QString& listsDir, const QString& playlistPath, const QString& name);
     void UpdatePlaylistTotals();
     bool totalsRunning() const { return m_totalsJob && m_totalsJob->isRunning(); }
+
+signals:
+    // The playlist that LoadPlaylist was given is in the list.
+    void playlistLoaded();
 
 protected:
     bool event(QEvent* event) override;
@@ -42,6 +52,8 @@ private slots:
     void imgAdd_Click();
     void imgSave_Click();
     void cmdClose_Click();
+    bool PlaylistRead_Done();
+    void PlaylistRead_Cancel();
 
 private:
     void createControls();
@@ -49,6 +61,8 @@ private:
     void connectControls();
     void connectKeys();
     void SetPlaylistName(const QString& name);
+    void showReadProgress();
+    void reportUnreadable(const QString& playlistPath, const QString& reason);
     // Every call sets the texts; they are painted at the screen's pace, and always when final.
     void showTotals(const RunningTotals& totals, const DisplaySeparators& sep, bool final);
     QWidget* messageOwner();
@@ -77,6 +91,16 @@ private:
     ImageButton* cmdUp = nullptr;
     ImageButton* cmdClose = nullptr;
     CommonDialog CDlg1;
+
+    // The playlist being read, and what it is to be shown as when it is in.
+    PlaylistReadJob* m_reader = nullptr;
+    QPointer<QProgressDialog> m_readProgress;
+    struct {
+        QString listsDir;
+        QString path;
+        QString name;
+    } m_reading;
+    bool m_hasPlaylist = false;
 
     // Replacing or dropping the job ends its pass.
     std::unique_ptr<TotalsJob> m_totalsJob;

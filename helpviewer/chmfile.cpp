@@ -1,8 +1,12 @@
 #include "chmfile.h"
 
+#include "regularfile.h"
+
+#include <QCryptographicHash>
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QTemporaryFile>
 #include <QtEndian>
 
 #include <chm_lib.h>
@@ -11,6 +15,8 @@ namespace {
 
 // Larger objects are taken for damage rather than help pages.
 constexpr LONGUINT64 kLargestObject = 64 * 1024 * 1024;
+// A help file's contents have a few hundred entries; more means its directory loops.
+constexpr int kMostEntries = 100000;
 
 // Help compilers write the contents files in the author's code page; UTF-8 when it is valid.
 QString DecodeText(const QByteArray& bytes)
@@ -119,10 +125,30 @@ QList<SitemapEntry> ParseSitemap(const QByteArray& html)
     return entries;
 }
 
-ChmFile::ChmFile(const QByteArray& path) : m_file(chm_open(path.constData()))
+ChmFile::ChmFile(const QByteArray& path, const QByteArray& sha256)
 {
+    QString error;
+    const std::unique_ptr<QFile> original = OpenRegularFile(path, &error);
+    if (!original)
+        return;
+    if (original->size() > qint64(kLargestObject)) {
+        m_state = State::Damaged;
+        return;
+    }
+    const QByteArray bytes = original->readAll();
+    if (original->error() != QFileDevice::NoError)
+        return;
+    if (sha256.isEmpty() || QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) != sha256) {
+        m_state = State::Damaged;
+        return;
+    }
+    m_copy = std::make_unique<QTemporaryFile>();
+    if (!m_copy->open() || m_copy->write(bytes) != bytes.size() || !m_copy->flush())
+        return;
+    m_file = chm_open(QFile::encodeName(m_copy->fileName()).constData());
     if (!m_file)
         return;
+    m_state = State::Open;
     QByteArray contentsPath;
     QByteArray indexPath;
     readSystem(contentsPath, indexPath);
@@ -209,11 +235,14 @@ QByteArray ChmFile::findBySuffix(const QByteArray& suffix) const
     struct Search {
         QByteArray suffix;
         QByteArray found;
+        int left = kMostEntries;
     } search{suffix.toLower(), {}};
     chm_enumerate(
         m_file, CHM_ENUMERATE_NORMAL | CHM_ENUMERATE_FILES,
         [](chmFile*, chmUnitInfo* unit, void* context) {
             auto* search = static_cast<Search*>(context);
+            if (--search->left < 0)
+                return CHM_ENUMERATOR_SUCCESS;
             const QByteArray path(unit->path);
             if (!path.toLower().endsWith(search->suffix))
                 return CHM_ENUMERATOR_CONTINUE;

@@ -4,8 +4,10 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
+class QTemporaryFile;
 struct chmFile;
 
 // One entry of a help file's contents (.hhc) or index (.hhk): its name, the page it opens, its depth.
@@ -21,11 +23,17 @@ QList<SitemapEntry> ParseSitemap(const QByteArray& html);
 // A compiled HTML help file (.chm), read through chmlib.
 class ChmFile final {
 public:
-    explicit ChmFile(const QByteArray& path);
+    enum class State { Open, Unreadable, Damaged };
+
+    // chmlib trusts every byte it reads: a damaged or replaced file can crash it or make it loop
+    // for ever. So the file is opened only when its bytes have the SHA-256 digest given, and
+    // chmlib reads a private copy of the bytes that were checked, which nothing changes later.
+    ChmFile(const QByteArray& path, const QByteArray& sha256);
     ~ChmFile();
     ChmFile(const ChmFile&) = delete;
     ChmFile& operator=(const ChmFile&) = delete;
 
+    State state() const { return m_state; }
     bool isOpen() const { return m_file != nullptr; }
     // An object by its path inside the file, such as "/index.html"; nothing when it is absent.
     std::optional<QByteArray> read(const QByteArray& path) const;
@@ -40,6 +48,8 @@ private:
     void readSystem(QByteArray& contentsPath, QByteArray& indexPath);
     QByteArray findBySuffix(const QByteArray& suffix) const;
 
+    State m_state = State::Unreadable;
+    std::unique_ptr<QTemporaryFile> m_copy;
     chmFile* m_file = nullptr;
     QString m_title;
     QByteArray m_home;

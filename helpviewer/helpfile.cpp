@@ -1,5 +1,6 @@
 #include "helpfile.h"
 
+#include "helpdigest.h"
 #include "helpfileconfig.h"
 #include "pathjoin.h"
 
@@ -20,4 +21,9 @@ QString HelpFilePath()
     if (QFileInfo::exists(installed))
         return QDir::toNativeSeparators(installed);
     return beside;
+}
+
+QByteArray HelpFileDigest()
+{
+    return QByteArray::fromHex(QByteArray(kHelpFileSha256));
 }

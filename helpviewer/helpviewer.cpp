@@ -274,7 +274,12 @@ HelpViewer* ShowHelp(QWidget* owner, const QString& helpFile)
             }
         }
     }
-    auto file = std::make_unique<ChmFile>(QFile::encodeName(helpFile));
+    auto file = std::make_unique<ChmFile>(QFile::encodeName(helpFile), HelpFileDigest());
+    if (file->state() == ChmFile::State::Damaged) {
+        MsgBox(owner, Text("The help file \"%1\" is damaged.\nInstalling the program again repairs it.").arg(shown), {},
+               QMessageBox::Warning);
+        return nullptr;
+    }
     if (!file->isOpen() || file->homePage().isEmpty()) {
         MsgBox(owner, Text("The help file could not be read:\n%1").arg(shown), {}, QMessageBox::Warning);
         return nullptr;

@@ -348,8 +348,9 @@ bool frmVarev::listingFolder() const
 void frmVarev::LoadPlaylistNames()
 {
     lstPlay->Clear();
-    for (const QString& name : PlaylistNames(txtDir->text()))
-        lstPlay->AddItem(name);
+    m_playlists = PlaylistNames(txtDir->text());
+    for (const ListedPlaylist& playlist : m_playlists)
+        lstPlay->AddItem(playlist.name);
     lstPlay->SetListIndex(-1);
 }
 

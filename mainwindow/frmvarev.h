@@ -3,6 +3,7 @@
 #include "commondialog.h"
 #include "framepacer.h"
 #include "frmplaylist.h"
+#include "listsfolder.h"
 #include "playlistundo.h"
 #include "totalsjob.h"
 
@@ -76,6 +77,8 @@ private slots:
     void Command1_Click();
 
 private:
+    QByteArray listedPlaylistPath(int index) const;
+
     // Controls, in the order the window declares them; the hidden ones lie outside the client area.
     QLineEdit* txtDir;
     QLineEdit* txtEditPath;
@@ -146,6 +149,8 @@ private:
     // A folder change runs the totals once its listing is in; the start-up listing does not.
     bool m_totalsWhenListed = false;
     QPointer<frmPlaylist> m_editor;
+    // The file each My Playlists entry was listed from, in lstPlay's order.
+    std::vector<ListedPlaylist> m_playlists;
     // Labels that keep their centre as their text changes, and that centre.
     QHash<QLabel*, int> m_labelCentres;
     // Replacing or dropping a job ends its pass: a newer pass, a changed list, closing the window.

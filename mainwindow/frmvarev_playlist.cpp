@@ -165,31 +165,37 @@ void frmVarev::cmdSave_Click()
     LoadPlaylistNames();
 }
 
+QByteArray frmVarev::listedPlaylistPath(int index) const
+{
+    // The file the entry was listed from: its text + ".m3u" may name its case twin, or nothing.
+    if (index < 0 || index >= static_cast<int>(m_playlists.size()))
+        return {};
+    return ListedPlaylistPath(txtDir->text(), m_playlists[static_cast<std::size_t>(index)].file);
+}
+
 void frmVarev::lstPlay_Click()
 {
-    const int index = lstPlay->ListIndex();
-    if (index >= 0)
-        txtEditPath->setText(txtDir->text() + lstPlay->List(index) + QStringLiteral(".m3u"));
+    const QByteArray path = listedPlaylistPath(lstPlay->ListIndex());
+    if (!path.isEmpty())
+        txtEditPath->setText(QFile::decodeName(path));
 }
 
 void frmVarev::imgPlay_Click()
 {
-    const int index = lstPlay->ListIndex();
-    if (index < 0)
-        return;
-    ShellExecuteOpen(this, txtDir->text() + lstPlay->List(index) + QStringLiteral(".m3u"));
+    const QByteArray path = listedPlaylistPath(lstPlay->ListIndex());
+    if (!path.isEmpty())
+        ShellExecuteOpen(this, QFile::decodeName(path));
 }
 
 void frmVarev::imgDelete_Click()
 {
-    const int index = lstPlay->ListIndex();
-    if (index < 0)
+    const QByteArray path = listedPlaylistPath(lstPlay->ListIndex());
+    if (path.isEmpty())
         return;
-    QFile file(txtDir->text() + lstPlay->List(index) + QStringLiteral(".m3u"));
-    if (!file.remove()) {
+    if (const QString error = DeletePlaylistFile(path); !error.isEmpty()) {
         MsgBox(this,
                tr("The playlist \"%1\" could not be deleted: %2.")
-                   .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()),
+                   .arg(QDir::toNativeSeparators(QFile::decodeName(path)), error),
                QString(), QMessageBox::Warning);
     }
     Form_Load();
@@ -202,16 +208,17 @@ void frmVarev::imgEdit_Click()
         return;
     const bool wasOpen = !m_editor.isNull();
     // A window of its own, kept above this one, that both stay usable.
-    if (!m_editor)
+    if (!m_editor) {
         m_editor = new frmPlaylist(this);
-    txtEditPath->setText(txtDir->text() + lstPlay->List(index) + QStringLiteral(".m3u"));
-    // The entries, the title and the proposed name change together, so they always agree.
-    if (!m_editor->LoadPlaylist(txtDir->text(), txtEditPath->text(), lstPlay->List(index))) {
-        if (!wasOpen)
-            delete m_editor;
-        return;
+        // A long playlist comes in after Edit returns; the editor shows once it holds it.
+        connect(m_editor, &frmPlaylist::playlistLoaded, this, [this] {
+            m_editor->show();
+            m_editor->raise();
+            m_editor->activateWindow();
+        });
     }
-    m_editor->show();
-    m_editor->raise();
-    m_editor->activateWindow();
+    txtEditPath->setText(QFile::decodeName(listedPlaylistPath(index)));
+    // The entries, the title and the proposed name change together, so they always agree.
+    if (!m_editor->LoadPlaylist(txtDir->text(), txtEditPath->text(), lstPlay->List(index)) && !wasOpen)
+        delete m_editor;
 }

@@ -1,8 +1,9 @@
 #include "listsfolder.h"
 
-#include "dirsearch.h"
+#include "rawdir.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <filesystem>
@@ -38,10 +39,28 @@ QString EnsureListsFolder(const QString& path)
     return {};
 }
 
-QStringList PlaylistNames(const QString& listsFolderText)
+std::vector<ListedPlaylist> PlaylistNames(const QString& listsFolderText)
 {
-    QStringList names = SearchFiles(listsFolderText, QStringLiteral("*.m3u"));
-    for (QString& name : names)
-        name.chop(4);
-    return names;
+    std::vector<QString> shown;
+    const std::vector<std::string> files =
+        ListFolderFilesEndingIn(QFile::encodeName(listsFolderText).toStdString(), ".m3u", nullptr, &shown);
+    std::vector<ListedPlaylist> listed;
+    listed.reserve(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i)
+        listed.push_back({shown[i].chopped(4), QByteArray::fromStdString(files[i])});
+    return listed;
+}
+
+QByteArray ListedPlaylistPath(const QString& listsFolderText, const QByteArray& file)
+{
+    return QByteArray::fromStdString(JoinNativePath(QFile::encodeName(listsFolderText).toStdString(), file.toStdString()));
+}
+
+QString DeletePlaylistFile(const QByteArray& path)
+{
+    std::error_code error;
+    const std::u8string name(reinterpret_cast<const char8_t*>(path.constData()), static_cast<std::size_t>(path.size()));
+    if (!std::filesystem::remove(std::filesystem::path(name), error) && !error)
+        error = std::make_error_code(std::errc::no_such_file_or_directory);
+    return error ? QString::fromLocal8Bit(error.message()) : QString();
 }

@@ -1,7 +1,23 @@
 #include "playlistfile.h"
 
+#include "regularfile.h"
+
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
+
+#include <cerrno>
+
+namespace {
+
+// Qt keeps no reason for a write that stopped part way, as on a full disk ("Unknown error");
+// errno, taken right after the failing call, still holds the system's own.
+QString FailureReason(const QFileDevice& file, int error)
+{
+    return error != 0 ? qt_error_string(error) : file.errorString();
+}
+
+} // namespace
 
 bool WritePlaylist(QIODevice& device, const QByteArrayList& entries)
 {
@@ -14,37 +30,80 @@ bool WritePlaylist(QIODevice& device, const QByteArrayList& entries)
     return true;
 }
 
-QByteArrayList ReadPlaylist(QIODevice& device)
+QString ReadPlaylistLines(QIODevice& device, const std::function<bool(QByteArrayView line)>& take)
 {
-    const QByteArray data = device.readAll();
-    QByteArrayList entries;
-    qsizetype pos = 0;
-    while (pos < data.size()) {
-        const qsizetype cr = data.indexOf('\r', pos);
-        const qsizetype end = cr < 0 ? data.size() : cr;
-        entries << data.mid(pos, end - pos);
-        pos = cr < 0 ? data.size() : cr + 1;
-        if (pos < data.size() && data.at(pos) == '\n')
-            ++pos;
+    constexpr qint64 kPiece = 1024 * 1024;
+    QByteArray piece(kPiece, Qt::Uninitialized);
+    // The start of a line that the last piece cut off.
+    QByteArray pending;
+    bool lfEndsLine = false;   // the last piece ended at a CR
+    qint64 lines = 0;
+    for (;;) {
+        const qint64 got = device.read(piece.data(), kPiece);
+        if (got < 0)
+            return device.errorString();
+        if (got == 0)
+            break;
+        QByteArrayView rest(piece.constData(), got);
+        if (lfEndsLine && rest.front() == '\n')
+            rest = rest.sliced(1);
+        lfEndsLine = false;
+        while (!rest.isEmpty()) {
+            const qsizetype cr = rest.indexOf('\r');
+            const QByteArrayView text = cr < 0 ? rest : rest.first(cr);
+            if (pending.size() + text.size() > kLongestPlaylistLine) {
+                return QCoreApplication::translate("PlaylistFile",
+                                                   "Line %1 is longer than any path (%2 bytes), so this is no playlist.")
+                    .arg(lines + 1)
+                    .arg(kLongestPlaylistLine);
+            }
+            if (cr < 0) {
+                pending.append(text);
+                break;
+            }
+            ++lines;
+            bool more = true;
+            if (pending.isEmpty()) {
+                more = take(text);
+            } else {
+                pending.append(text);
+                more = take(pending);
+                pending.clear();
+            }
+            if (!more)
+                return {};
+            rest = rest.sliced(cr + 1);
+            if (rest.isEmpty())
+                lfEndsLine = true;
+            else if (rest.front() == '\n')
+                rest = rest.sliced(1);
+        }
     }
-    return entries;
+    if (!pending.isEmpty())
+        take(pending);
+    return {};
+}
+
+PlaylistReadResult ReadPlaylist(QIODevice& device)
+{
+    PlaylistReadResult result;
+    result.error = ReadPlaylistLines(device, [&result](QByteArrayView line) {
+        result.entries << line.toByteArray();
+        return true;
+    });
+    // What came before a failure is not the playlist.
+    if (!result.ok())
+        result.entries.clear();
+    return result;
 }
 
 PlaylistReadResult ReadPlaylistFile(const QString& path)
 {
-    PlaylistReadResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
-        return result;
-    }
-    result.entries = ReadPlaylist(file);
-    // readAll() gives what it got so far; an error on the way must not pass as a short list.
-    if (file.error() != QFileDevice::NoError) {
-        result.error = file.errorString();
-        result.entries.clear();
-    }
-    return result;
+    QString error;
+    const std::unique_ptr<QFile> file = OpenRegularFile(QFile::encodeName(path), &error);
+    if (!file)
+        return {{}, error};
+    return ReadPlaylist(*file);
 }
 
 PlaylistSaveResult SavePlaylistFile(const QString& path, const QByteArrayList& entries)
@@ -58,11 +117,11 @@ PlaylistSaveResult SavePlaylistFile(const QString& path, const QByteArrayList& e
     QString error;
     if (!file.open(QIODevice::WriteOnly)) {
         error = file.errorString();
-    } else if (!WritePlaylist(file, entries) || !file.flush() || file.error() != QFileDevice::NoError) {
-        error = file.errorString();   // before cancelWriting() replaces it
+    } else if (errno = 0; !WritePlaylist(file, entries) || !file.flush() || file.error() != QFileDevice::NoError) {
+        error = FailureReason(file, errno);   // before cancelWriting() replaces it
         file.cancelWriting();   // the destructor then removes the temporary file
-    } else if (!file.commit()) {
-        error = file.errorString();
+    } else if (errno = 0; !file.commit()) {
+        error = FailureReason(file, errno);
     } else {
         result.written << path;
         return result;

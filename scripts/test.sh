@@ -7,5 +7,6 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DDUVORODE_TESTS=ON -DDUVORODE
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build-test -j"$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-test --output-on-failure -j"$(nproc)"

@@ -31,13 +31,17 @@ constexpr const char* kSeparators = "\\/";
 constexpr char kSeparator = '/';
 constexpr const char* kSeparators = "/";
 
-bool EndsWithMp3(const char* name, std::size_t length)
+bool EndsWith(const char* name, std::size_t length, std::string_view suffix)
 {
-    if (length < 4)
+    if (length < suffix.size())
         return false;
-    const char* end = name + length - 4;
+    const char* end = name + length - suffix.size();
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return end[0] == '.' && lower(end[1]) == 'm' && lower(end[2]) == 'p' && end[3] == '3';
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+        if (lower(end[i]) != lower(suffix[i]))
+            return false;
+    }
+    return true;
 }
 
 // A regular file, or a symbolic link to one, as QDir::Files counts them.
@@ -90,9 +94,11 @@ void SortForDisplay(std::vector<std::string>& names, std::vector<QString>* shown
 
 #ifdef _WIN32
 
-std::vector<std::string> ListFolderFiles(const std::string& folder, bool* ok, std::vector<QString>* shown)
+std::vector<std::string> ListFolderFilesEndingIn(const std::string& folder, std::string_view suffix, bool* ok,
+                                                 std::vector<QString>* shown)
 {
-    const QDir dir(QString::fromUtf8(folder), QStringLiteral("*.mp3"), QDir::NoSort, QDir::Files);
+    const QString pattern = QLatin1Char('*') + QString::fromLatin1(suffix.data(), static_cast<qsizetype>(suffix.size()));
+    const QDir dir(QString::fromUtf8(folder), pattern, QDir::NoSort, QDir::Files);
     const bool listed = !folder.empty() && dir.exists() && dir.isReadable();
     if (ok != nullptr)
         *ok = listed;
@@ -128,7 +134,8 @@ std::vector<std::string> NativeArguments(int, char*[])
 
 #else
 
-std::vector<std::string> ListFolderFiles(const std::string& folder, bool* ok, std::vector<QString>* shown)
+std::vector<std::string> ListFolderFilesEndingIn(const std::string& folder, std::string_view suffix, bool* ok,
+                                                 std::vector<QString>* shown)
 {
     std::vector<std::string> names;
     DIR* dir = folder.empty() ? nullptr : ::opendir(folder.c_str());
@@ -144,7 +151,7 @@ std::vector<std::string> ListFolderFiles(const std::string& folder, bool* ok, st
             break;
         const std::size_t length = std::char_traits<char>::length(entry->d_name);
         // Hidden files stay out, as in the window's listing.
-        if (entry->d_name[0] == '.' || !EndsWithMp3(entry->d_name, length) || !IsNormalFile(fd, entry))
+        if (entry->d_name[0] == '.' || !EndsWith(entry->d_name, length, suffix) || !IsNormalFile(fd, entry))
             continue;
         names.emplace_back(entry->d_name, length);
     }
@@ -177,6 +184,11 @@ std::vector<std::string> NativeArguments(int argc, char* argv[])
 }
 
 #endif
+
+std::vector<std::string> ListFolderFiles(const std::string& folder, bool* ok, std::vector<QString>* shown)
+{
+    return ListFolderFilesEndingIn(folder, ".mp3", ok, shown);
+}
 
 std::string JoinNativePath(const std::string& folder, const std::string& name)
 {

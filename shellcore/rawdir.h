@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // File paths as the file system's own bytes: what the system lists and opens is never
@@ -15,6 +16,9 @@
 // *shown receives the display text of each name, in the same order.
 std::vector<std::string> ListFolderFiles(const std::string& folder, bool* ok = nullptr,
                                          std::vector<QString>* shown = nullptr);
+// The same for names ending in suffix (such as ".m3u") in any letter case.
+std::vector<std::string> ListFolderFilesEndingIn(const std::string& folder, std::string_view suffix, bool* ok = nullptr,
+                                                 std::vector<QString>* shown = nullptr);
 
 // Folder, one separator, name; no second separator when the folder already ends in one.
 std::string JoinNativePath(const std::string& folder, const std::string& name);

@@ -4,6 +4,7 @@
 #include "helpviewer.h"
 
 #include <QAction>
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,12 @@
 #include <QTextBlock>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QtEndian>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -101,6 +107,47 @@ QList<Topic> TreeTopics(QTreeWidget* tree)
     return topics;
 }
 
+QByteArray CompiledHelp()
+{
+    QFile file(kHelpFile);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Put32(QByteArray& bytes, qsizetype at, quint32 value)
+{
+    if (at >= 0 && at + 4 <= bytes.size())
+        qToLittleEndian(value, bytes.data() + at);
+}
+
+// The compiled help with one part damaged, found by its signature so that new pages move nothing.
+QByteArray Damaged(const QString& how)
+{
+    QByteArray bytes = CompiledHelp();
+    const qsizetype lzx = bytes.indexOf("LZXC");       // compression control data
+    const qsizetype directory = bytes.indexOf("ITSP"); // directory header
+    if (lzx < 0 || directory < 0)
+        return {};
+    if (how == QLatin1String("truncated"))
+        bytes.truncate(bytes.size() / 2);
+    else if (how == QLatin1String("window size 0"))
+        Put32(bytes, lzx + 12, 0);
+    else if (how == QLatin1String("windows per reset 0"))
+        Put32(bytes, lzx + 16, 0);
+    else if (how == QLatin1String("control version 1"))
+        Put32(bytes, lzx + 4, 1);
+    else if (how == QLatin1String("huge directory blocks"))
+        Put32(bytes, directory + 16, 0xd0000000u);
+    else if (how == QLatin1String("one bit of a page"))
+        bytes[bytes.size() * 3 / 4] = char(bytes.at(bytes.size() * 3 / 4) ^ 1);
+    return bytes;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 class tst_HelpViewer final : public QObject {
@@ -110,6 +157,11 @@ private slots:
     void initTestCase();
     void route_data();
     void route();
+    void damagedFile_data();
+    void damagedFile();
+    void opensOnlyItsOwnFile_data();
+    void opensOnlyItsOwnFile();
+    void fileChangedWhileOpen();
     void programHelpFile();
     void oneWindowPerHost();
     void startPage();
@@ -137,13 +189,14 @@ void tst_HelpViewer::route_data()
     QTest::addColumn<bool>("desktop");
     QTest::addColumn<bool>("window");
     QTest::addColumn<QString>("message");
+    const QString notFound = QStringLiteral("The help file was not found:\n%1");
     QTest::newRow("desktop has a program") << "compiled" << true << true << false << "";
     QTest::newRow("no program: own window") << "compiled" << false << false << true << "";
-    QTest::newRow("missing file") << "missing" << true << false << false << "The help file was not found:";
-    QTest::newRow("missing file, no program") << "missing" << false << false << false << "The help file was not found:";
-    QTest::newRow("folder in its place") << "folder" << false << false << false << "The help file was not found:";
+    QTest::newRow("missing file") << "missing" << true << false << false << notFound;
+    QTest::newRow("missing file, no program") << "missing" << false << false << false << notFound;
+    QTest::newRow("folder in its place") << "folder" << false << false << false << notFound;
     QTest::newRow("damaged file, no program") << "damaged" << false << false << false
-                                              << "The help file could not be read:";
+                                              << "The help file \"%1\" is damaged.";
     // The desktop's program is trusted with a file it claims.
     QTest::newRow("damaged file, desktop program") << "damaged" << true << true << false << "";
 }
@@ -171,6 +224,7 @@ void tst_HelpViewer::route()
         damaged.write(QByteArray("ITSF") + QByteArray(200, '\x7f'));
     }
 
+
     FakeShellOpener shell;
     FakeMessageBoxes messages;
     shell.programs = programs;
@@ -194,11 +248,113 @@ void tst_HelpViewer::route()
     QCOMPARE(messages.shown.size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty()) {
         const MessageRequest& shown = messages.shown.first();
-        QVERIFY2(shown.text.startsWith(message), qPrintable(shown.text));
-        QVERIFY2(shown.text.contains(QDir::toNativeSeparators(path)), qPrintable(shown.text));
+        QVERIFY2(shown.text.startsWith(message.arg(QDir::toNativeSeparators(path))), qPrintable(shown.text));
         QCOMPARE(shown.parent, &owner);
         QCOMPARE(shown.title, QStringLiteral("VE3 Redizivi"));
     }
+}
+
+void tst_HelpViewer::damagedFile_data()
+{
+    QTest::addColumn<QString>("how");
+    // Each of these crashed chmlib (division by zero, bad pointer) or made it allocate gigabytes.
+    QTest::newRow("truncated") << "truncated";
+    QTest::newRow("window size 0") << "window size 0";
+    QTest::newRow("windows per reset 0") << "windows per reset 0";
+    QTest::newRow("control version 1") << "control version 1";
+    QTest::newRow("huge directory blocks") << "huge directory blocks";
+    QTest::newRow("one bit of a page") << "one bit of a page";
+}
+
+void tst_HelpViewer::damagedFile()
+{
+    QFETCH(QString, how);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Duvorode.chm"));
+    const QByteArray damaged = Damaged(how);
+    QVERIFY(!damaged.isEmpty());
+    QVERIFY(damaged != CompiledHelp());
+    QVERIFY(WriteFile(path, damaged));
+
+    FakeShellOpener shell;
+    shell.programs = false;
+    FakeMessageBoxes messages;
+    QWidget owner;
+    QVERIFY(!ShowHelp(&owner, path));
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown.first().text,
+             QStringLiteral("The help file \"%1\" is damaged.\nInstalling the program again repairs it.")
+                 .arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(messages.shown.first().icon, QMessageBox::Warning);
+    QVERIFY(owner.findChildren<HelpViewer*>().isEmpty());
+
+    // The same place with the file as compiled opens as usual.
+    QVERIFY(WriteFile(path, CompiledHelp()));
+    QVERIFY(ShowHelp(&owner, path));
+    QCOMPARE(messages.shown.size(), 1);
+}
+
+void tst_HelpViewer::opensOnlyItsOwnFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("digest");
+    QTest::addColumn<int>("state");
+    const QByteArray own = QCryptographicHash::hash(CompiledHelp(), QCryptographicHash::Sha256);
+    QCOMPARE(HelpFileDigest(), own);
+    const auto open = int(ChmFile::State::Open);
+    const auto damaged = int(ChmFile::State::Damaged);
+    const auto unreadable = int(ChmFile::State::Unreadable);
+    QTest::newRow("its own") << "copy" << own << open;
+    QTest::newRow("no digest known") << "copy" << QByteArray() << damaged;
+    QTest::newRow("another digest") << "copy" << QCryptographicHash::hash("other", QCryptographicHash::Sha256)
+                                    << damaged;
+    QTest::newRow("missing") << "missing" << own << unreadable;
+    QTest::newRow("folder") << "folder" << own << unreadable;
+#ifdef Q_OS_UNIX
+    // Opening a FIFO for reading would wait for a writer for ever.
+    QTest::newRow("FIFO") << "fifo" << own << unreadable;
+#endif
+}
+
+void tst_HelpViewer::opensOnlyItsOwnFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, digest);
+    QFETCH(int, state);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Duvorode.chm"));
+    if (file == QLatin1String("copy"))
+        QVERIFY(WriteFile(path, CompiledHelp()));
+    else if (file == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+#ifdef Q_OS_UNIX
+    else if (file == QLatin1String("fifo"))
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+
+    const ChmFile chm(QFile::encodeName(path), digest);
+    QCOMPARE(int(chm.state()), state);
+    QCOMPARE(chm.isOpen(), state == int(ChmFile::State::Open));
+    QCOMPARE(chm.read("/index.html").has_value(), state == int(ChmFile::State::Open));
+}
+
+void tst_HelpViewer::fileChangedWhileOpen()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Duvorode.chm"));
+    QVERIFY(WriteFile(path, CompiledHelp()));
+    const ChmFile chm(QFile::encodeName(path), HelpFileDigest());
+    QVERIFY(chm.isOpen());
+    // Pages are read as the window asks for them, long after the check.
+    QFile changed(path);
+    QVERIFY(changed.open(QIODevice::ReadWrite));
+    QVERIFY(changed.write(Damaged(QStringLiteral("window size 0"))) > 0);
+    changed.close();
+    QVERIFY(chm.read("/editor.html").has_value());
+    QVERIFY(chm.read(chm.homePage()).has_value());
 }
 
 void tst_HelpViewer::programHelpFile()

@@ -8,8 +8,10 @@
 #include <QTest>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 class tst_PlaylistFile final : public QObject {
@@ -21,6 +23,8 @@ private slots:
     void readRules_data();
     void readRules();
     void readWhatWasWritten();
+    void readsOnlyRegularFiles_data();
+    void readsOnlyRegularFiles();
     void saveReplacesWholeFile();
     void failedSaveKeepsPreviousFile_data();
     void failedSaveKeepsPreviousFile();
@@ -104,7 +108,7 @@ void tst_PlaylistFile::readRules()
     QFETCH(QByteArrayList, entries);
     QBuffer buffer(&bytes);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
-    QCOMPARE(ReadPlaylist(buffer), entries);
+    QCOMPARE(ReadPlaylist(buffer).entries, entries);
 }
 
 void tst_PlaylistFile::readWhatWasWritten()
@@ -114,7 +118,52 @@ void tst_PlaylistFile::readWhatWasWritten()
     QVERIFY(buffer.open(QIODevice::ReadWrite));
     QVERIFY(WritePlaylist(buffer, entries));
     buffer.seek(0);
-    QCOMPARE(ReadPlaylist(buffer), entries);
+    QCOMPARE(ReadPlaylist(buffer).entries, entries);
+}
+
+void tst_PlaylistFile::readsOnlyRegularFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("regular file") << "file" << true;
+    QTest::newRow("link to a regular file") << "link to file" << true;
+    QTest::newRow("missing") << "missing" << false;
+    QTest::newRow("folder") << "folder" << false;
+#ifdef Q_OS_UNIX
+    // Opening either for reading used to wait until something wrote to the FIFO.
+    QTest::newRow("FIFO") << "fifo" << false;
+    QTest::newRow("link to a FIFO") << "link to fifo" << false;
+#endif
+}
+
+void tst_PlaylistFile::readsOnlyRegularFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writeRaw(dir.filePath("real.m3u"), "/m/a.mp3\r\n"));
+    const QString path = dir.filePath("Mix.m3u");
+    if (kind == QLatin1String("file"))
+        QVERIFY(writeRaw(path, "/m/a.mp3\r\n"));
+    else if (kind == QLatin1String("link to file"))
+        QVERIFY(QFile::link(dir.filePath("real.m3u"), path));
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(dir.path()).mkdir("Mix.m3u"));
+#ifdef Q_OS_UNIX
+    else if (kind.endsWith(QLatin1String("fifo")))
+        QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+    if (kind == QLatin1String("fifo"))
+        QVERIFY(QFile::rename(dir.filePath("pipe"), path));
+    else if (kind == QLatin1String("link to fifo"))
+        QVERIFY(QFile::link(dir.filePath("pipe"), path));
+#endif
+
+    const PlaylistReadResult result = ReadPlaylistFile(path);
+    QCOMPARE(result.ok(), read);
+    QCOMPARE(result.entries, read ? QByteArrayList{"/m/a.mp3"} : QByteArrayList{});
+    if (!read)
+        QVERIFY(!result.error.isEmpty());
 }
 
 void tst_PlaylistFile::saveReplacesWholeFile()
@@ -169,7 +218,8 @@ void tst_PlaylistFile::failedSaveKeepsPreviousFile()
 
     QVERIFY(!result.ok());
     QCOMPARE(result.failedPath, path);
-    QVERIFY(!result.error.isEmpty());
+    // The system's own reason, as for a full disk, not a generic one.
+    QVERIFY2(result.error.contains(qt_error_string(EFBIG)), qPrintable(result.error));
     QVERIFY(result.written.isEmpty());
     QCOMPARE(contents(path), previous);
     // No temporary file is left beside it.

@@ -1,0 +1,70 @@
+// Feeds arbitrary bytes to the playlist reader, handed over in pieces of a size the input
+// chooses, and checks the entries against a whole-file reading of the same rules.
+#include "playlistfile.h"
+
+#include <QBuffer>
+#include <QByteArrayList>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Hands out at most step bytes per read, so lines and CR LF pairs fall across reads.
+class Trickle final : public QIODevice {
+public:
+    Trickle(QByteArray data, qint64 step) : m_data(std::move(data)), m_step(step) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* out, qint64 maxSize) override
+    {
+        const qint64 n = qMin(qMin(maxSize, m_step), qint64(m_data.size()) - m_at);
+        std::memcpy(out, m_data.constData() + m_at, size_t(n));
+        m_at += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_step;
+    qint64 m_at = 0;
+};
+
+QByteArrayList Reference(const QByteArray& data)
+{
+    QByteArrayList entries;
+    qsizetype pos = 0;
+    while (pos < data.size()) {
+        const qsizetype cr = data.indexOf('\r', pos);
+        const qsizetype end = cr < 0 ? data.size() : cr;
+        entries << data.mid(pos, end - pos);
+        pos = cr < 0 ? data.size() : cr + 1;
+        if (pos < data.size() && data.at(pos) == '\n')
+            ++pos;
+    }
+    return entries;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
+{
+    if (size < 1)
+        return 0;
+    const qint64 step = 1 + bytes[0] % 64;
+    const QByteArray data(reinterpret_cast<const char*>(bytes + 1), qsizetype(size - 1));
+    Trickle device(data, step);
+    const PlaylistReadResult read = ReadPlaylist(device);
+    const QByteArrayList expected = Reference(data);
+    bool tooLong = false;
+    for (const QByteArray& line : expected)
+        tooLong = tooLong || line.size() > kLongestPlaylistLine;
+    if (tooLong != !read.ok())
+        std::abort();
+    if (read.ok() && read.entries != expected)
+        std::abort();
+    return 0;
+}
