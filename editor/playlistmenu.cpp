@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kListed = 10;
-
 // Bytes of a path a dialog gave as text.
 std::string NativePath(const QString& text)
 {
@@ -33,23 +31,13 @@ std::string NativePath(const QString& text)
 #endif
 }
 
-QString Listed(const std::vector<QString>& names)
-{
-    QString text;
-    for (std::size_t i = 0; i < names.size() && i < kListed; ++i)
-        text += QStringLiteral("\n    ") + names[i];
-    if (names.size() > kListed)
-        text += QStringLiteral("\n    ") + PlaylistMenu::tr("... and %n more", nullptr, static_cast<int>(names.size() - kListed));
-    return text;
-}
-
 template <typename Entries>
-std::vector<QString> Shown(const Entries& entries)
+QString Listed(const Entries& entries)
 {
-    std::vector<QString> names;
+    QStringList names;
     for (const auto& entry : entries)
-        names.push_back(DisplayPath(entry.path));
-    return names;
+        names << DisplayPath(entry.path);
+    return SummaryList(names);
 }
 
 } // namespace
@@ -170,9 +158,7 @@ void PlaylistMenu::Locate()
     std::vector<Relink> relinks{{row, newPath}};
     const std::vector<Relink> siblings = LocateSiblings(missingEntries(), row, oldPath, newPath);
     if (!siblings.empty()) {
-        const QString folder = DisplayPath(NativeFileName(newPath).size() < newPath.size()
-                                               ? newPath.substr(0, newPath.size() - NativeFileName(newPath).size())
-                                               : newPath);
+        const QString folder = DisplayPath(FolderOfPath(newPath));
         const auto answer = MsgBox(owner(),
                                    tr("%n other missing entries came from the same folder, and files of their "
                                       "names are in %1.\n\nRelink them too?",
@@ -228,16 +214,13 @@ void PlaylistMenu::findFinished(const FindOutcome& outcome)
         if (was != m_searched.end() && found.row < m_model->count() && m_model->at(found.row).path == was->path)
             relinks.push_back(found);
     }
-    std::vector<QString> relinked;
-    for (const Relink& found : relinks)
-        relinked.push_back(DisplayPath(found.path));
     relink(relinks, title);
-    QString text = tr("%n entries relinked", nullptr, static_cast<int>(relinks.size())) + Listed(relinked);
+    QString text = tr("%n entries relinked", nullptr, static_cast<int>(relinks.size())) + Listed(relinks);
     text += QStringLiteral("\n\n") + tr("%n left alone, several files fit equally well", nullptr,
                                         static_cast<int>(outcome.ambiguous.size()))
-            + Listed(Shown(outcome.ambiguous));
+            + Listed(outcome.ambiguous);
     text += QStringLiteral("\n\n") + tr("%n not found", nullptr, static_cast<int>(outcome.notFound.size()))
-            + Listed(Shown(outcome.notFound));
+            + Listed(outcome.notFound);
     MsgBox(owner(), text, title, QMessageBox::Information);
 }
 

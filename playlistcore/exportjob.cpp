@@ -80,16 +80,6 @@ qint64 CopyChunk(QFile& from, QFile& to, qint64 length, QByteArray& buffer)
     return to.write(buffer.constData(), got) == got ? got : -1;
 }
 
-QString Listed(const QStringList& names)
-{
-    QString text;
-    for (qsizetype i = 0; i < names.size() && i < kListed; ++i)
-        text += QStringLiteral("\n    ") + names.at(i);
-    if (names.size() > kListed)
-        text += QStringLiteral("\n    ") + tr("... and %n more", static_cast<int>(names.size() - kListed));
-    return text;
-}
-
 QString Size(qint64 bytes)
 {
     return QLocale().formattedDataSize(bytes);
@@ -253,6 +243,16 @@ ExportResult RunExport(const ExportPlan& plan, const ExportOptions& options, boo
     return result;
 }
 
+QString SummaryList(const QStringList& names)
+{
+    QString text;
+    for (qsizetype i = 0; i < names.size() && i < kListed; ++i)
+        text += QStringLiteral("\n    ") + names.at(i);
+    if (names.size() > kListed)
+        text += QStringLiteral("\n    ") + tr("... and %n more", static_cast<int>(names.size() - kListed));
+    return text;
+}
+
 QString ExportSummary(const ExportResult& result)
 {
     const QString folder = QDir::toNativeSeparators(result.folder);
@@ -275,12 +275,12 @@ QString ExportSummary(const ExportResult& result)
     else
         text += QLatin1Char('\n') + tr("The playlist could not be written: %1.").arg(result.playlistError);
     if (!result.missing.isEmpty())
-        text += QStringLiteral("\n\n") + tr("Left out, their files are missing:") + Listed(result.missing);
+        text += QStringLiteral("\n\n") + tr("Left out, their files are missing:") + SummaryList(result.missing);
     if (!result.leftOut.isEmpty())
         text += QStringLiteral("\n\n") + tr("Left out, a different file of the same name was kept:")
-                + Listed(result.leftOut);
+                + SummaryList(result.leftOut);
     if (!result.unreadable.isEmpty())
-        text += QStringLiteral("\n\n") + tr("Left out, they could not be read:") + Listed(result.unreadable);
+        text += QStringLiteral("\n\n") + tr("Left out, they could not be read:") + SummaryList(result.unreadable);
     return text;
 }
 

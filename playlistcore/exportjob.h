@@ -63,6 +63,9 @@ struct ExportResult {
 // The closing message of an export.
 QString ExportSummary(const ExportResult& result);
 
+// The first names of a list, each on a line of its own, and how many more there are.
+QString SummaryList(const QStringList& names);
+
 using ExportProgress = std::function<void(int filesDone, qint64 bytesDone)>;
 
 // The whole export as the worker runs it: copies, then the playlist for what is in the folder.

@@ -69,6 +69,11 @@ std::vector<std::string> OldPathParts(const std::string& path)
     return parts;
 }
 
+std::string FolderOfPath(const std::string& path)
+{
+    return path.substr(0, path.size() - NativeFileName(path).size());
+}
+
 std::string NearestExistingFolder(const std::string& path)
 {
     std::string folder = OldFolder(path);
@@ -87,9 +92,7 @@ std::vector<Relink> LocateSiblings(const std::vector<MissingEntry>& missing, int
 {
     std::vector<Relink> relinks;
     const std::string oldFolder = OldFolder(oldPath);
-    const std::string newFolder = NativeFileName(newPath).size() < newPath.size()
-                                      ? newPath.substr(0, newPath.size() - NativeFileName(newPath).size())
-                                      : std::string();
+    const std::string newFolder = FolderOfPath(newPath);
     if (newFolder.empty())
         return relinks;
     for (const MissingEntry& entry : missing) {
