@@ -79,6 +79,11 @@ PlaylistMenu::PlaylistMenu(ListBox* list, PlaylistModel* model, QUndoStack* undo
 // The jobs end with their owner; their worker threads are waited for there.
 PlaylistMenu::~PlaylistMenu() = default;
 
+ExportDialog* PlaylistMenu::exportDialog() const
+{
+    return m_dialog;
+}
+
 QWidget* PlaylistMenu::owner() const
 {
     return m_list->window();

@@ -37,7 +37,7 @@ public:
     QAction* findMissingAction() const { return m_findMissing; }
     QAction* exportAction() const { return m_export; }
     QProgressDialog* progressDialog() const { return m_progress; }
-    ExportDialog* exportDialog() const { return m_dialog; }
+    ExportDialog* exportDialog() const;
 
     void Locate();
     void FindMissing();
