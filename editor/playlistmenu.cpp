@@ -40,6 +40,13 @@ QString Listed(const Entries& entries)
     return SummaryList(names);
 }
 
+// As the list greys an entry: no file there, or one that cannot be read.
+bool IsMissing(const std::string& path)
+{
+    const NativePathInfo info = InspectPath(path);
+    return !path.empty() && (!info.exists || info.isFolder || !info.readable);
+}
+
 } // namespace
 
 PlaylistMenu::PlaylistMenu(ListBox* list, PlaylistModel* model, QUndoStack* undo, NameForPath nameForPath,
@@ -118,13 +125,16 @@ void PlaylistMenu::updateActions()
 {
     const int row = m_list->ListIndex();
     const bool busy = m_find->isRunning() || m_exportJob->isRunning();
-    m_locate->setEnabled(!busy && row >= 0 && m_model->index(row).data(PlaylistModel::MissingRole).toBool());
-    m_findMissing->setEnabled(!busy && !missingEntries().empty());
+    // Files may have moved since the list last looked, so the entry's file is looked at now.
+    m_locate->setEnabled(!busy && row >= 0 && IsMissing(m_model->at(row).path));
+    m_findMissing->setEnabled(!busy && m_model->count() > 0);
     m_export->setEnabled(!busy && m_model->count() > 0);
 }
 
 std::vector<MissingEntry> PlaylistMenu::missingEntries() const
 {
+    // What the list knows of its files may be out of date.
+    m_model->recheckFiles();
     std::vector<MissingEntry> missing;
     for (int row = 0; row < m_model->count(); ++row)
         if (m_model->index(row).data(PlaylistModel::MissingRole).toBool())
@@ -145,7 +155,7 @@ void PlaylistMenu::relink(const std::vector<Relink>& relinks, const QString& tex
 void PlaylistMenu::Locate()
 {
     const int row = m_list->ListIndex();
-    if (row < 0 || !m_model->index(row).data(PlaylistModel::MissingRole).toBool())
+    if (row < 0 || !IsMissing(m_model->at(row).path))
         return;
     const std::string oldPath = m_model->at(row).path;
     const std::vector<std::string> parts = OldPathParts(oldPath);

@@ -159,15 +159,27 @@ void tst_PlaylistMenu::actionsFollowTheList()
     QVERIFY(!m_menu->findMissingAction()->isEnabled());
     QVERIFY(!m_menu->exportAction()->isEnabled());
 
-    fill({file("a.mp3"), path("gone/b.mp3")});
-    m_list->SetListIndex(0);
+    fill({file("a.mp3"), file("b.mp3")});
+    m_list->SetListIndex(1);
     open();
     QVERIFY(!m_menu->locateAction()->isEnabled());
     QVERIFY(m_menu->findMissingAction()->isEnabled());
     QVERIFY(m_menu->exportAction()->isEnabled());
-    m_list->SetListIndex(1);
+    m_menu->findMissingAction()->trigger();
+    QCOMPARE(m_messages->shown.size(), 1);
+    QCOMPARE(m_messages->shown[0].text, QStringLiteral("No entry of this playlist is missing."));
+    QVERIFY(m_folders->requests.isEmpty());
+
+    // The list has shown the entry as there; it moves away while the list is open.
+    QVERIFY(!m_model->index(1).data(PlaylistModel::MissingRole).toBool());
+    QVERIFY(QFile::rename(m_dir->filePath("b.mp3"), m_dir->filePath("moved.mp3")));
     open();
     QVERIFY(m_menu->locateAction()->isEnabled());
+    m_folders->answers << m_dir->path();
+    m_menu->findMissingAction()->trigger();
+    QVERIFY(m_model->index(1).data(PlaylistModel::MissingRole).toBool());
+    QTRY_COMPARE(m_messages->shown.size(), 2);
+    QVERIFY(m_messages->shown[1].text.startsWith("0 entries relinked"));
 }
 
 void tst_PlaylistMenu::locate_data()
