@@ -10,7 +10,7 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QStorageInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 #include <QtConcurrent>
 
 #include <unordered_map>
@@ -84,6 +84,36 @@ QString Size(qint64 bytes)
 {
     return QLocale().formattedDataSize(bytes);
 }
+
+// A copy being written under a name of its own in the target folder, removed unless it was
+// renamed to its real name. Made as any new file is, so the copy gets the usual permissions.
+struct PartFile {
+    QFile file;
+    bool created = false;
+    bool kept = false;
+
+    bool create(const QDir& folder)
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            file.setFileName(folder.filePath(
+                QStringLiteral(".duvorode-%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
+            created = file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
+            if (created)
+                return true;
+            if (file.exists())
+                continue;
+            return false;
+        }
+        return false;
+    }
+    ~PartFile()
+    {
+        if (created && !kept) {
+            file.close();
+            file.remove();
+        }
+    }
+};
 
 } // namespace
 
@@ -181,15 +211,14 @@ ExportResult RunExport(const ExportPlan& plan, const ExportOptions& options, boo
             continue;
         }
         const QString target = folder.filePath(copy.name);
-        // Removed unless renamed, so no partial copy is left behind.
-        QTemporaryFile part(folder.filePath(QStringLiteral(".duvorode-XXXXXX.part")));
-        if (!part.open()) {
-            result.error = part.errorString();
+        PartFile part;
+        if (!part.create(folder)) {
+            result.error = part.file.errorString();
             break;
         }
         qint64 written = 0;
         while (written < copy.size && !cancel) {
-            const qint64 done = CopyChunk(source, part, std::min(kChunk, copy.size - written), buffer);
+            const qint64 done = CopyChunk(source, part.file, std::min(kChunk, copy.size - written), buffer);
             if (done <= 0)
                 break;
             written += done;
@@ -201,21 +230,19 @@ ExportResult RunExport(const ExportPlan& plan, const ExportOptions& options, boo
             result.cancelled = true;
             break;
         }
-        if (written != copy.size || !part.flush() || part.size() != copy.size) {
-            const QString why = part.error() != QFileDevice::NoError ? part.errorString()
-                                                                     : tr("the copy of %1 came out short").arg(copy.name);
-            result.error = why;
+        if (written != copy.size || !part.file.flush() || part.file.size() != copy.size) {
+            result.error = part.file.error() != QFileDevice::NoError
+                               ? part.file.errorString()
+                               : tr("the copy of %1 came out short").arg(copy.name);
             break;
         }
-        part.close();
         if (copy.state == ExportCopy::Clash)
             QFile::remove(target);
-        if (!part.rename(target)) {
-            result.error = part.errorString();
+        if (!part.file.rename(target)) {
+            result.error = part.file.errorString();
             break;
         }
-        // The renamed file is the copy now; the temporary's clean-up must not take it.
-        part.setAutoRemove(false);
+        part.kept = true;
         there[i] = true;
         ++result.copied;
         result.bytesCopied += copy.size;

@@ -94,6 +94,8 @@ void tst_ExportJob::plan()
     QCOMPARE(targetFiles(), (QStringList{"Road Trip.m3u", "a.mp3", "b.mp3"}));
     QCOMPARE(contents(m_target + "/Road Trip.m3u"), QByteArray("a.mp3\r\nb.mp3\r\na.mp3\r\n"));
     QCOMPARE(contents(m_target + "/b.mp3"), contents(QFile::decodeName(QByteArray::fromStdString(b))));
+    // Copies are made as any new file is, not private to their owner.
+    QCOMPARE(QFileInfo(m_target + "/a.mp3").permissions(), QFileInfo(m_target + "/Road Trip.m3u").permissions());
     QCOMPARE(result.missing, QStringList{QFile::decodeName(QByteArray::fromStdString(gone))});
 
     // Again: the copies there are kept, nothing is copied twice.
