@@ -117,6 +117,8 @@ void PlaylistMenu::showMenu(const QPoint& viewportPos)
     const QModelIndex hit = m_list->indexAt(viewportPos);
     if (hit.isValid() && hit.row() != m_list->ListIndex())
         m_list->SetListIndex(hit.row());
+    // Files may have moved since the list last looked; the greys are brought up to date too.
+    m_model->recheckFiles();
     updateActions();
     m_menu->popup(m_list->viewport()->mapToGlobal(viewportPos));
 }
@@ -125,7 +127,6 @@ void PlaylistMenu::updateActions()
 {
     const int row = m_list->ListIndex();
     const bool busy = m_find->isRunning() || m_exportJob->isRunning();
-    // Files may have moved since the list last looked, so the entry's file is looked at now.
     m_locate->setEnabled(!busy && row >= 0 && IsMissing(m_model->at(row).path));
     m_findMissing->setEnabled(!busy && m_model->count() > 0);
     m_export->setEnabled(!busy && m_model->count() > 0);
@@ -173,12 +174,15 @@ void PlaylistMenu::Locate()
     std::vector<Relink> relinks{{row, newPath}};
     const std::vector<Relink> siblings = LocateSiblings(missingEntries(), row, oldPath, newPath);
     if (!siblings.empty()) {
-        const QString folder = DisplayPath(FolderOfPath(newPath));
+        std::string folder = FolderOfPath(newPath);
+        // Shown without its last separator, except for a root.
+        if (folder.size() > 1)
+            folder.pop_back();
         const auto answer = MsgBox(owner(),
                                    tr("%n other missing entries came from the same folder, and files of their "
                                       "names are in %1.\n\nRelink them too?",
                                       nullptr, static_cast<int>(siblings.size()))
-                                       .arg(folder),
+                                       .arg(DisplayPath(folder)),
                                    tr("Locate"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
         if (answer == QMessageBox::Yes)
             relinks.insert(relinks.end(), siblings.begin(), siblings.end());
