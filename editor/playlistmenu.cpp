@@ -76,7 +76,7 @@ PlaylistMenu::PlaylistMenu(ListBox* list, PlaylistModel* model, QUndoStack* undo
     connect(m_export, &QAction::triggered, this, &PlaylistMenu::Export);
     connect(m_find, &FindMissingJob::progress, this, [this](int folders) {
         if (m_progress != nullptr)
-            m_progress->setLabelText(tr("Searching %1\n%n folders read", nullptr, folders).arg(m_searchFolder));
+            m_progress->setLabelText(tr("Searching %1\nFolders read: %n", nullptr, folders).arg(m_searchFolder));
     });
     connect(m_find, &FindMissingJob::finished, this, &PlaylistMenu::findFinished);
     connect(m_exportJob, &ExportJob::progress, this, &PlaylistMenu::exportProgress);
@@ -179,8 +179,8 @@ void PlaylistMenu::Locate()
         if (folder.size() > 1)
             folder.pop_back();
         const auto answer = MsgBox(owner(),
-                                   tr("%n other missing entries came from the same folder, and files of their "
-                                      "names are in %1.\n\nRelink them too?",
+                                   tr("Other missing entries came from the same folder, and files of their names "
+                                      "are in %1: %n.\n\nRelink them too?",
                                       nullptr, static_cast<int>(siblings.size()))
                                        .arg(DisplayPath(folder)),
                                    tr("Locate"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
@@ -234,11 +234,11 @@ void PlaylistMenu::findFinished(const FindOutcome& outcome)
             relinks.push_back(found);
     }
     relink(relinks, title);
-    QString text = tr("%n entries relinked", nullptr, static_cast<int>(relinks.size())) + Listed(relinks);
-    text += QStringLiteral("\n\n") + tr("%n left alone, several files fit equally well", nullptr,
+    QString text = tr("Relinked: %n", nullptr, static_cast<int>(relinks.size())) + Listed(relinks);
+    text += QStringLiteral("\n\n") + tr("Left alone, several files fit equally well: %n", nullptr,
                                         static_cast<int>(outcome.ambiguous.size()))
             + Listed(outcome.ambiguous);
-    text += QStringLiteral("\n\n") + tr("%n not found", nullptr, static_cast<int>(outcome.notFound.size()))
+    text += QStringLiteral("\n\n") + tr("Not found: %n", nullptr, static_cast<int>(outcome.notFound.size()))
             + Listed(outcome.notFound);
     MsgBox(owner(), text, title, QMessageBox::Information);
 }
@@ -277,7 +277,7 @@ void PlaylistMenu::startExport(const ExportOptions& options)
     bool replace = false;
     if (const int clashes = plan.clashes(); clashes > 0) {
         const auto answer = MsgBox(owner(),
-                                   tr("%n files in %1 have the names of copies but different contents.\n\n"
+                                   tr("Files in %1 that have the names of copies but different contents: %n.\n\n"
                                       "Replace them? No keeps them and leaves those tracks out.",
                                       nullptr, clashes)
                                        .arg(QDir::toNativeSeparators(options.folder)),

@@ -290,14 +290,14 @@ QString ExportSummary(const ExportResult& result)
         text = tr("The export to %1 stopped: %2.").arg(folder, result.error);
     else
         text = tr("The playlist was exported to %1.").arg(folder);
-    text += QLatin1Char('\n') + tr("%n files copied", result.copied) + tr(" (%1)").arg(Size(result.bytesCopied));
+    text += QLatin1Char('\n') + tr("Files copied: %n (%1)", result.copied).arg(Size(result.bytesCopied));
     if (result.kept > 0)
-        text += tr(", %n already there", result.kept);
+        text += tr(", already there: %n", result.kept);
     text += QLatin1Char('.');
     if (result.cancelled || !result.error.isEmpty())
         text += QLatin1Char('\n') + tr("The files copied before stay; no partly copied file was left.");
     if (!result.playlistFile.isEmpty())
-        text += QLatin1Char('\n') + tr("The playlist %1 names the %n files that are there.", result.playlistLines)
+        text += QLatin1Char('\n') + tr("The playlist %1 names the files that are there: %n.", result.playlistLines)
                                         .arg(result.playlistFile);
     else
         text += QLatin1Char('\n') + tr("The playlist could not be written: %1.").arg(result.playlistError);

@@ -332,11 +332,11 @@ DroppedEntries ExpandDroppedPlaylists(const std::vector<std::string>& dropped)
             continue;
         }
         result.paths.insert(result.paths.end(), playlist.paths.begin(), playlist.paths.end());
-        QString part = tr("%n entries added from %1", static_cast<int>(playlist.paths.size())).arg(name);
+        QString part = tr("Entries added from %1: %n", static_cast<int>(playlist.paths.size())).arg(name);
         if (playlist.missing > 0)
-            part += tr(", %n of them not found (shown greyed)", playlist.missing);
+            part += tr(", not found: %n (shown greyed)", playlist.missing);
         if (playlist.skipped > 0) {
-            part += tr("; %n skipped:", playlist.skipped);
+            part += tr("; skipped: %n", playlist.skipped);
             for (const QString& example : playlist.skippedExamples)
                 part += QStringLiteral("\n    ") + example;
             if (playlist.skipped > playlist.skippedExamples.size())

@@ -179,7 +179,7 @@ void tst_PlaylistMenu::actionsFollowTheList()
     m_menu->findMissingAction()->trigger();
     QVERIFY(m_model->index(1).data(PlaylistModel::MissingRole).toBool());
     QTRY_COMPARE(m_messages->shown.size(), 2);
-    QVERIFY(m_messages->shown[1].text.startsWith("0 entries relinked"));
+    QVERIFY(m_messages->shown[1].text.startsWith("Relinked: 0"));
 }
 
 void tst_PlaylistMenu::locate_data()
@@ -211,8 +211,8 @@ void tst_PlaylistMenu::locate()
     QCOMPARE(m_files->requests[0].initDir, m_dir->path());
     QCOMPARE(m_files->requests[0].fileName, QStringLiteral("a.mp3"));
     QCOMPARE(m_messages->shown.size(), 1);
-    QCOMPARE(m_messages->shown[0].text, "1 other missing entries came from the same folder, and files of their names are in "
-                                        + m_dir->filePath("new") + ".\n\nRelink them too?");
+    QCOMPARE(m_messages->shown[0].text, "Other missing entries came from the same folder, and files of their names are in "
+                                        + m_dir->filePath("new") + ": 1.\n\nRelink them too?");
     for (QString& entry : after)
         entry.replace("{new}", m_dir->filePath("new")).replace("{}", m_dir->path());
     QCOMPARE(names(), after);
@@ -242,9 +242,9 @@ void tst_PlaylistMenu::findMissingFiles()
     QCOMPARE(m_model->at(1).name, QStringLiteral("b.mp3"));
     QCOMPARE(m_model->at(3).path, path("old/c.mp3"));
     const QString text = m_messages->shown[0].text;
-    QVERIFY2(text.startsWith("2 entries relinked") && text.contains("1 left alone, several files fit equally well\n    "
+    QVERIFY2(text.startsWith("Relinked: 2") && text.contains("Left alone, several files fit equally well: 1\n    "
                                                                      + m_dir->filePath("old/c.mp3"))
-                 && text.contains("1 not found\n    " + m_dir->filePath("old/z.mp3")),
+                 && text.contains("Not found: 1\n    " + m_dir->filePath("old/z.mp3")),
              qPrintable(text));
     QCOMPARE(m_undo->count(), 1);
     m_undo->undo();
@@ -273,9 +273,9 @@ void tst_PlaylistMenu::exportToFolder()
     dialog->accept();
 
     QTRY_COMPARE(m_messages->shown.size(), 2);
-    QVERIFY(m_messages->shown[0].text.startsWith("1 files in"));
+    QVERIFY(m_messages->shown[0].text.startsWith("Files in " + m_dir->filePath("stick") + " that have the names"));
     const QString summary = m_messages->shown[1].text;
-    QVERIFY2(summary.contains("1 files copied") && summary.contains(m_dir->filePath("music/gone.mp3"))
+    QVERIFY2(summary.contains("Files copied: 1 (") && summary.contains(m_dir->filePath("music/gone.mp3"))
                  && summary.contains("a different file of the same name was kept:\n    02 - b.mp3"),
              qPrintable(summary));
     QFile playlist(m_dir->filePath("stick/Road Trip.m3u"));

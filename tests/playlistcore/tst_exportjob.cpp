@@ -176,7 +176,7 @@ void tst_ExportJob::cancelKeepsWhatIsThere()
     QCOMPARE(contents(QFile::decodeName(QByteArray::fromStdString(paths[1]))), before);
     const QString summary = ExportSummary(result);
     QVERIFY2(summary.contains("was cancelled") && summary.contains("no partly copied file")
-                 && summary.contains("names the 1 files that are there"),
+                 && summary.contains("names the files that are there: 1."),
              qPrintable(summary));
 }
 

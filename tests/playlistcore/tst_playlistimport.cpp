@@ -178,7 +178,7 @@ void tst_PlaylistImport::dropExpandsPlaylistsInPlace()
     const std::vector<std::string> expected{a, m_root + "/sub/b.mp3", m_root + "/x y.mp3", a};
     QVERIFY(dropped.paths == expected);
     QCOMPARE(dropped.message,
-             QStringLiteral("2 entries added from good.M3U8; 1 skipped:\n    http://h/z.mp3 (a web address)\n"
+             QStringLiteral("Entries added from good.M3U8: 2; skipped: 1\n    http://h/z.mp3 (a web address)\n"
                             "The playlist bad.m3u cannot be taken in: it holds binary data, not lines of text. "
                             "Nothing was added from it."));
 
