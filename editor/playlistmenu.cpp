@@ -179,8 +179,8 @@ void PlaylistMenu::Locate()
         if (folder.size() > 1)
             folder.pop_back();
         const auto answer = MsgBox(owner(),
-                                   tr("Other missing entries came from the same folder, and files of their names "
-                                      "are in %1: %n.\n\nRelink them too?",
+                                   tr("Other missing entries from the same folder: %n.\nFiles of their names are in %1.\n\n"
+                                      "Relink them too?",
                                       nullptr, static_cast<int>(siblings.size()))
                                        .arg(DisplayPath(folder)),
                                    tr("Locate"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);

@@ -211,8 +211,8 @@ void tst_PlaylistMenu::locate()
     QCOMPARE(m_files->requests[0].initDir, m_dir->path());
     QCOMPARE(m_files->requests[0].fileName, QStringLiteral("a.mp3"));
     QCOMPARE(m_messages->shown.size(), 1);
-    QCOMPARE(m_messages->shown[0].text, "Other missing entries came from the same folder, and files of their names are in "
-                                        + m_dir->filePath("new") + ": 1.\n\nRelink them too?");
+    QCOMPARE(m_messages->shown[0].text, "Other missing entries from the same folder: 1.\nFiles of their names are in "
+                                        + m_dir->filePath("new") + ".\n\nRelink them too?");
     for (QString& entry : after)
         entry.replace("{new}", m_dir->filePath("new")).replace("{}", m_dir->path());
     QCOMPARE(names(), after);
