@@ -132,9 +132,8 @@ void PlaylistMenu::updateActions()
     m_export->setEnabled(!busy && m_model->count() > 0);
 }
 
-std::vector<MissingEntry> PlaylistMenu::missingEntries() const
+std::vector<MissingEntry> PlaylistMenu::missingEntries()
 {
-    // What the list knows of its files may be out of date.
     m_model->recheckFiles();
     std::vector<MissingEntry> missing;
     for (int row = 0; row < m_model->count(); ++row)

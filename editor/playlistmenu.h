@@ -49,7 +49,8 @@ protected:
 private:
     void showMenu(const QPoint& viewportPos);
     void updateActions();
-    std::vector<MissingEntry> missingEntries() const;
+    // Looks at every entry's file again first.
+    std::vector<MissingEntry> missingEntries();
     QWidget* owner() const;
     void relink(const std::vector<Relink>& relinks, const QString& text);
     void findFinished(const FindOutcome& outcome);

@@ -6,8 +6,9 @@
 #include <QtConcurrent>
 
 #ifdef _WIN32
+#include <QDir>
 #include <QDirIterator>
-#include <QFile>
+#include <QFileInfo>
 #else
 #include <dirent.h>
 #include <fcntl.h>
