@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int kFiles = 1000;
@@ -55,7 +57,9 @@ int main(int argc, char* argv[])
         const QString exportTarget = dir.filePath(QStringLiteral("export%1").arg(round));
         QDir().mkpath(cpTarget);
         QDir().mkpath(exportTarget);
+        // Each step starts with no dirty pages of the step before, which would slow it unfairly.
         auto copy = [&] {
+            ::sync();
             QElapsedTimer timer;
             timer.start();
             QProcess cp;
@@ -65,6 +69,7 @@ int main(int argc, char* argv[])
             return cp.exitCode() == 0;
         };
         auto exportAll = [&] {
+            ::sync();
             QElapsedTimer timer;
             timer.start();
             ExportOptions options;

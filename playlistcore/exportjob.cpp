@@ -17,6 +17,7 @@
 
 #ifndef _WIN32
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -85,37 +86,79 @@ QString Size(qint64 bytes)
     return QLocale().formattedDataSize(bytes);
 }
 
-// A copy being written under a name of its own in the target folder, removed unless it was
-// renamed to its real name. Made as any new file is, so the copy gets the usual permissions.
+std::atomic<bool> g_unnamedCopies{true};
+
+// A copy being written, which gets its real name only once it is complete. Where the system
+// allows, it has no name at all until then; elsewhere it is a part file renamed at the end.
+// Made as any new file is, so the copy gets the usual permissions.
 struct PartFile {
     QFile file;
+    QString partPath;   // empty while the file has no name
     bool created = false;
     bool kept = false;
 
     bool create(const QDir& folder)
     {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            file.setFileName(folder.filePath(
-                QStringLiteral(".duvorode-%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
-            created = file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
+#ifdef __linux__
+        // A file without a name cannot be seen half written, even after a crash or a pulled stick.
+        static const bool procFds = ::access("/proc/self/fd", X_OK) == 0;
+        const int fd = procFds && g_unnamedCopies ? ::open(QFile::encodeName(folder.path()).constData(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666) : -1;
+        if (fd >= 0) {
+            created = file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
             if (created)
                 return true;
-            if (file.exists())
-                continue;
-            return false;
+            ::close(fd);
+        }
+#endif
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            partPath = folder.filePath(
+                QStringLiteral(".duvorode-%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+            file.setFileName(partPath);
+            created = file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
+            if (created || !QFile::exists(partPath))
+                return created;
         }
         return false;
     }
+
+    // Gives the complete copy its name; when replace is true a file of that name goes first.
+    bool publish(const QString& target, bool replace, QString& error)
+    {
+        if (replace)
+            QFile::remove(target);
+#ifdef __linux__
+        if (partPath.isEmpty()) {
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.handle());
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, QFile::encodeName(target).constData(), AT_SYMLINK_FOLLOW) != 0) {
+                error = QString::fromLocal8Bit(std::strerror(errno));
+                return false;
+            }
+            kept = true;
+            return true;
+        }
+#endif
+        kept = file.rename(target);
+        if (!kept)
+            error = file.errorString();
+        return kept;
+    }
+
     ~PartFile()
     {
-        if (created && !kept) {
+        // A copy without a name goes with its handle.
+        if (created && !kept && !partPath.isEmpty()) {
             file.close();
-            file.remove();
+            QFile::remove(partPath);
         }
     }
 };
 
 } // namespace
+
+void UseUnnamedCopies(bool on)
+{
+    g_unnamedCopies = on;
+}
 
 int ExportPlan::clashes() const
 {
@@ -236,13 +279,8 @@ ExportResult RunExport(const ExportPlan& plan, const ExportOptions& options, boo
                                : tr("the copy of %1 came out short").arg(copy.name);
             break;
         }
-        if (copy.state == ExportCopy::Clash)
-            QFile::remove(target);
-        if (!part.file.rename(target)) {
-            result.error = part.file.errorString();
+        if (!part.publish(target, copy.state == ExportCopy::Clash, result.error))
             break;
-        }
-        part.kept = true;
         there[i] = true;
         ++result.copied;
         result.bytesCopied += copy.size;

@@ -66,6 +66,10 @@ QString ExportSummary(const ExportResult& result);
 // The first names of a list, each on a line of its own, and how many more there are.
 QString SummaryList(const QStringList& names);
 
+// Where the system allows, a copy has no name until it is complete; tests turn this off to try
+// the named part files other systems get.
+void UseUnnamedCopies(bool on);
+
 using ExportProgress = std::function<void(int filesDone, qint64 bytesDone)>;
 
 // The whole export as the worker runs it: copies, then the playlist for what is in the folder.

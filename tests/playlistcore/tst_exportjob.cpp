@@ -18,6 +18,7 @@ private slots:
     void playlistFormat();
     void clashes_data();
     void clashes();
+    void cancelKeepsWhatIsThere_data();
     void cancelKeepsWhatIsThere();
     void removedFolderStops();
     void shortfallBeforeAnything();
@@ -44,6 +45,7 @@ QByteArray contents(const QString& path)
 
 void tst_ExportJob::init()
 {
+    UseUnnamedCopies(true);
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_target = m_dir->filePath(QStringLiteral("stick"));
@@ -139,13 +141,17 @@ void tst_ExportJob::playlistFormat()
 void tst_ExportJob::clashes_data()
 {
     QTest::addColumn<bool>("replace");
-    QTest::newRow("kept") << false;
-    QTest::newRow("replaced") << true;
+    QTest::addColumn<bool>("unnamed");
+    QTest::newRow("kept") << false << true;
+    QTest::newRow("replaced") << true << true;
+    QTest::newRow("replaced, named part file") << true << false;
 }
 
 void tst_ExportJob::clashes()
 {
     QFETCH(bool, replace);
+    QFETCH(bool, unnamed);
+    UseUnnamedCopies(unnamed);
     const std::string a = source("a.mp3", 100);
     const std::string b = source("b.mp3", 50);
     QFile other(m_target + "/02 - b.mp3");
@@ -161,8 +167,17 @@ void tst_ExportJob::clashes()
     QCOMPARE(result.leftOut, replace ? QStringList() : QStringList{"02 - b.mp3"});
 }
 
+void tst_ExportJob::cancelKeepsWhatIsThere_data()
+{
+    QTest::addColumn<bool>("unnamed");
+    QTest::newRow("copy without a name until done") << true;
+    QTest::newRow("named part file") << false;
+}
+
 void tst_ExportJob::cancelKeepsWhatIsThere()
 {
+    QFETCH(bool, unnamed);
+    UseUnnamedCopies(unnamed);
     const std::vector<std::string> paths{source("a.mp3", 100), source("b.mp3", 100), source("c.mp3", 100)};
     const QByteArray before = contents(QFile::decodeName(QByteArray::fromStdString(paths[1])));
     std::atomic<bool> cancel{false};
