@@ -384,3 +384,9 @@ std::vector<PlaylistEntry> EntriesForLines(const QByteArrayList& lines)
         entries.push_back(EntryForPath(line.toStdString()));
     return entries;
 }
+
+void PlaylistModel::setEntry(int row, PlaylistEntry entry)
+{
+    m_entries.at(static_cast<std::size_t>(row)) = std::move(entry);
+    emit dataChanged(index(row), index(row));
+}

@@ -82,6 +82,10 @@ private:
     std::vector<PlaylistEntry> m_entries;
     // Files are looked at only when an entry is shown, so a long list costs nothing up front.
     mutable std::unordered_map<std::string, FileState> m_fileStates;
+
+public:
+    // Replaces the entry at row, which must exist.
+    void setEntry(int row, PlaylistEntry entry);
 };
 
 // The rows ClearDoubles and ClearBlanks remove.

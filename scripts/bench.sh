@@ -14,7 +14,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDUVORODE_BENCH=ON -DDUVORODE_TESTS=OFF
-cmake --build build-bench --target bench_analyser bench_totalspass bench_readahead bench_folderlist -j2
+cmake --build build-bench --target bench_analyser bench_totalspass bench_readahead bench_folderlist bench_export bench_findmissing -j2
 build-bench/bin/bench_analyser
 # Qt wants a private runtime folder under the X server.
 runtime=$(mktemp -d)
@@ -22,3 +22,5 @@ trap 'rm -rf "$runtime"' EXIT
 XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" build-bench/bin/bench_totalspass
 build-bench/bin/bench_readahead
 build-bench/bin/bench_folderlist
+build-bench/bin/bench_export
+build-bench/bin/bench_findmissing

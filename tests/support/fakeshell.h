@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commondialog.h"
+#include "folderdialog.h"
 #include "getspec.h"
 #include "messagebox.h"
 #include "shexit.h"
@@ -74,4 +75,18 @@ public:
     }
     QList<FileDialogRequest> requests;
     QList<QStringList> answers;
+};
+
+class FakeFolderDialogs final : public FolderDialogs {
+public:
+    FakeFolderDialogs() { install(this); }
+    ~FakeFolderDialogs() override { install(nullptr); }
+    QString run(const FolderDialogRequest& request) override
+    {
+        requests.append(request);
+        // An empty answer, or none queued, is Cancel.
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+    QList<FolderDialogRequest> requests;
+    QStringList answers;
 };

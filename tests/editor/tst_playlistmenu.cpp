@@ -1,0 +1,289 @@
+#include "exportdialog.h"
+#include "fakeshell.h"
+#include "listbox.h"
+#include "playlistmenu.h"
+#include "playlistmodel.h"
+#include "rawdir.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+// The playlist's context menu through a real list and model, with fake dialogs and message boxes.
+class tst_PlaylistMenu final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void opensByMouseAndKeys_data();
+    void opensByMouseAndKeys();
+    void actionsFollowTheList();
+    void locate_data();
+    void locate();
+    void findMissingFiles();
+    void exportToFolder();
+
+private:
+    std::string file(const QString& relative, int size = 10);
+    std::string path(const QString& relative) const
+    {
+        return QFile::encodeName(m_dir->filePath(relative)).toStdString();
+    }
+    void fill(const std::vector<std::string>& paths);
+    QStringList names() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FakeFileDialogs> m_files;
+    std::unique_ptr<FakeFolderDialogs> m_folders;
+    std::unique_ptr<FakeMessageBoxes> m_messages;
+    std::unique_ptr<QWidget> m_window;
+    ListBox* m_list = nullptr;
+    PlaylistModel* m_model = nullptr;
+    QUndoStack* m_undo = nullptr;
+    PlaylistMenu* m_menu = nullptr;
+};
+
+void tst_PlaylistMenu::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_files = std::make_unique<FakeFileDialogs>();
+    m_folders = std::make_unique<FakeFolderDialogs>();
+    m_messages = std::make_unique<FakeMessageBoxes>();
+    m_window = std::make_unique<QWidget>();
+    m_list = new ListBox(m_window.get());
+    m_model = new PlaylistModel(m_window.get());
+    m_undo = new QUndoStack(m_window.get());
+    m_list->setListModel(m_model);
+    m_list->setGreyedRole(PlaylistModel::MissingRole);
+    (new QVBoxLayout(m_window.get()))->addWidget(m_list);
+    // Names as the main window shows them: file names.
+    m_menu = new PlaylistMenu(
+        m_list, m_model, m_undo, [](const std::string& p) { return DisplayPath(NativeFileName(p)); },
+        [] { return QStringLiteral("Road Trip"); });
+    m_window->resize(400, 300);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void tst_PlaylistMenu::cleanup()
+{
+    m_window.reset();
+    m_messages.reset();
+    m_folders.reset();
+    m_files.reset();
+    m_dir.reset();
+}
+
+std::string tst_PlaylistMenu::file(const QString& relative, int size)
+{
+    const QString full = m_dir->filePath(relative);
+    QDir().mkpath(QFileInfo(full).path());
+    QFile out(full);
+    if (out.open(QIODevice::WriteOnly))
+        out.write(QByteArray(size, 'x'));
+    return path(relative);
+}
+
+void tst_PlaylistMenu::fill(const std::vector<std::string>& paths)
+{
+    std::vector<PlaylistEntry> entries;
+    for (const std::string& p : paths)
+        entries.push_back({DisplayPath(NativeFileName(p)), p});
+    m_model->assign(std::move(entries));
+}
+
+QStringList tst_PlaylistMenu::names() const
+{
+    QStringList shown;
+    for (int row = 0; row < m_model->count(); ++row)
+        shown << m_model->at(row).name + QLatin1Char('=') + DisplayPath(m_model->at(row).path);
+    return shown;
+}
+
+void tst_PlaylistMenu::opensByMouseAndKeys_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("right-click on an entry selects it") << "mouse" << 2;
+    QTest::newRow("Menu key") << "menu" << 1;
+    QTest::newRow("Shift+F10") << "shiftf10" << 1;
+}
+
+void tst_PlaylistMenu::opensByMouseAndKeys()
+{
+    QFETCH(QString, how);
+    QFETCH(int, selected);
+    fill({file("a.mp3"), file("b.mp3"), file("c.mp3")});
+    m_list->SetListIndex(1);
+    m_list->setFocus();
+    if (how == QLatin1String("mouse")) {
+        const QPoint at = m_list->visualRect(m_model->index(2)).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, m_list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(m_list->viewport(), &event);
+    } else if (how == QLatin1String("menu")) {
+        QTest::keyClick(m_list, Qt::Key_Menu);
+    } else {
+        QTest::keyClick(m_list, Qt::Key_F10, Qt::ShiftModifier);
+    }
+    QTRY_VERIFY(m_menu->menu()->isVisible());
+    QCOMPARE(m_list->ListIndex(), selected);
+    QStringList texts;
+    for (QAction* action : m_menu->menu()->actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    QCOMPARE(texts, (QStringList{"&Locate...", "&Find Missing Files...", "&Export..."}));
+    m_menu->menu()->hide();
+}
+
+void tst_PlaylistMenu::actionsFollowTheList()
+{
+    auto open = [this] {
+        QTest::keyClick(m_list, Qt::Key_Menu);
+        m_menu->menu()->hide();
+    };
+    m_list->setFocus();
+    open();
+    QVERIFY(!m_menu->locateAction()->isEnabled());
+    QVERIFY(!m_menu->findMissingAction()->isEnabled());
+    QVERIFY(!m_menu->exportAction()->isEnabled());
+
+    fill({file("a.mp3"), file("b.mp3")});
+    m_list->SetListIndex(1);
+    open();
+    QVERIFY(!m_menu->locateAction()->isEnabled());
+    QVERIFY(m_menu->findMissingAction()->isEnabled());
+    QVERIFY(m_menu->exportAction()->isEnabled());
+    m_menu->findMissingAction()->trigger();
+    QCOMPARE(m_messages->shown.size(), 1);
+    QCOMPARE(m_messages->shown[0].text, QStringLiteral("No entry of this playlist is missing."));
+    QVERIFY(m_folders->requests.isEmpty());
+
+    // The list has shown the entry as there; it moves away while the list is open.
+    QVERIFY(!m_model->index(1).data(PlaylistModel::MissingRole).toBool());
+    QVERIFY(QFile::rename(m_dir->filePath("b.mp3"), m_dir->filePath("moved.mp3")));
+    open();
+    QVERIFY(m_menu->locateAction()->isEnabled());
+    m_folders->answers << m_dir->path();
+    m_menu->findMissingAction()->trigger();
+    QVERIFY(m_model->index(1).data(PlaylistModel::MissingRole).toBool());
+    QTRY_COMPARE(m_messages->shown.size(), 2);
+    QVERIFY(m_messages->shown[1].text.startsWith("Relinked: 0"));
+}
+
+void tst_PlaylistMenu::locate_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("others too") << QMessageBox::Yes
+                                << QStringList{"a.mp3={new}/a.mp3", "keep.mp3={}/keep.mp3", "b.mp3={new}/b.mp3",
+                                               "c.mp3={}/old/c.mp3"};
+    QTest::newRow("only the one") << QMessageBox::No
+                                  << QStringList{"a.mp3={new}/a.mp3", "keep.mp3={}/keep.mp3", "b.mp3={}/old/b.mp3",
+                                                 "c.mp3={}/old/c.mp3"};
+}
+
+void tst_PlaylistMenu::locate()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QStringList, after);
+    file("new/a.mp3");
+    file("new/b.mp3");
+    fill({path("old/a.mp3"), file("keep.mp3"), path("old/b.mp3"), path("old/c.mp3")});
+    const QStringList before = names();
+    m_list->SetListIndex(0);
+    m_files->answers << QStringList{m_dir->filePath("new/a.mp3")};
+    m_messages->answers << answer;
+    m_menu->locateAction()->trigger();
+
+    QCOMPARE(m_files->requests.size(), 1);
+    QCOMPARE(m_files->requests[0].initDir, m_dir->path());
+    QCOMPARE(m_files->requests[0].fileName, QStringLiteral("a.mp3"));
+    QCOMPARE(m_messages->shown.size(), 1);
+    QCOMPARE(m_messages->shown[0].text, "Other missing entries from the same folder: 1.\nFiles of their names are in "
+                                        + m_dir->filePath("new") + ".\n\nRelink them too?");
+    for (QString& entry : after)
+        entry.replace("{new}", m_dir->filePath("new")).replace("{}", m_dir->path());
+    QCOMPARE(names(), after);
+    QVERIFY(!m_model->index(0).data(PlaylistModel::MissingRole).toBool());
+    QCOMPARE(m_undo->count(), 1);
+    m_undo->undo();
+    QCOMPARE(names(), before);
+}
+
+void tst_PlaylistMenu::findMissingFiles()
+{
+    file("tree/Artist/Album/a.mp3");
+    file("tree/Other/Album/a.mp3");
+    file("tree/x/b.mp3");
+    file("tree/1/c.mp3");
+    file("tree/2/c.mp3");
+    fill({path("old/Artist/Album/a.mp3"), path("old/b.mp3"), file("here.mp3"), path("old/c.mp3"), path("old/z.mp3")});
+    const QStringList before = names();
+    m_folders->answers << m_dir->filePath("tree");
+    m_menu->findMissingAction()->trigger();
+    QVERIFY(m_menu->progressDialog() != nullptr);
+    QTRY_COMPARE(m_messages->shown.size(), 1);
+    QVERIFY(!m_menu->progressDialog()->isVisible());
+
+    QCOMPARE(m_model->at(0).path, path("tree/Artist/Album/a.mp3"));
+    QCOMPARE(m_model->at(1).path, path("tree/x/b.mp3"));
+    QCOMPARE(m_model->at(1).name, QStringLiteral("b.mp3"));
+    QCOMPARE(m_model->at(3).path, path("old/c.mp3"));
+    const QString text = m_messages->shown[0].text;
+    QVERIFY2(text.startsWith("Relinked: 2") && text.contains("Left alone, several files fit equally well: 1\n    "
+                                                                     + m_dir->filePath("old/c.mp3"))
+                 && text.contains("Not found: 1\n    " + m_dir->filePath("old/z.mp3")),
+             qPrintable(text));
+    QCOMPARE(m_undo->count(), 1);
+    m_undo->undo();
+    QCOMPARE(names(), before);
+}
+
+void tst_PlaylistMenu::exportToFolder()
+{
+    QVERIFY(QDir().mkpath(m_dir->filePath("stick")));
+    fill({file("music/a.mp3", 100), path("music/gone.mp3"), file("music/b.mp3", 200)});
+    // A different file of a copy's name: kept when the question is answered No.
+    QFile other(m_dir->filePath("stick/02 - b.mp3"));
+    QVERIFY(other.open(QIODevice::WriteOnly) && other.write("other") == 5);
+    other.close();
+    m_folders->answers << m_dir->filePath("stick");
+    m_messages->answers << QMessageBox::No;
+    m_menu->exportAction()->trigger();
+
+    ExportDialog* dialog = m_menu->exportDialog();
+    QVERIFY(dialog != nullptr && dialog->isVisible());
+    QCOMPARE(dialog->findChild<QLineEdit*>("txtName")->text(), QStringLiteral("Road Trip"));
+    QVERIFY(dialog->findChild<QCheckBox*>("chkNumber")->isChecked());
+    QVERIFY(dialog->findChild<QRadioButton*>("optCrLf")->isChecked());
+    QVERIFY(dialog->findChild<QRadioButton*>("optM3u")->isChecked());
+    dialog->findChild<QRadioButton*>("optLf")->setChecked(true);
+    dialog->accept();
+
+    QTRY_COMPARE(m_messages->shown.size(), 2);
+    QVERIFY(m_messages->shown[0].text.startsWith("Files in " + m_dir->filePath("stick") + " that have the names"));
+    const QString summary = m_messages->shown[1].text;
+    QVERIFY2(summary.contains("Files copied: 1 (") && summary.contains(m_dir->filePath("music/gone.mp3"))
+                 && summary.contains("a different file of the same name was kept:\n    02 - b.mp3"),
+             qPrintable(summary));
+    QFile playlist(m_dir->filePath("stick/Road Trip.m3u"));
+    QVERIFY(playlist.open(QIODevice::ReadOnly));
+    QCOMPARE(playlist.readAll(), QByteArray("01 - a.mp3\n"));
+    QCOMPARE(QFileInfo(m_dir->filePath("stick/02 - b.mp3")).size(), qint64(5));
+    QCOMPARE(m_undo->count(), 0);
+}
+
+QTEST_MAIN(tst_PlaylistMenu)
+#include "tst_playlistmenu.moc"
