@@ -1,7 +1,7 @@
 #include "helpfile.h"
 
 #include "helpfileconfig.h"
-#include "pathjoin.h"
+#include "rawdir.h"
 
 #include <QCoreApplication>
 #include <QDir>

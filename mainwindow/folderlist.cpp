@@ -1,6 +1,6 @@
 #include "folderlist.h"
 
-#include "dirsearch.h"
+#include "rawdir.h"
 
 #include <QDir>
 #include <QFileInfo>

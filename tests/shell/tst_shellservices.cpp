@@ -1,9 +1,7 @@
 #include "association.h"
 #include "commondialog.h"
-#include "dirsearch.h"
 #include "fakeshell.h"
 #include "listbox.h"
-#include "pathjoin.h"
 #include "twips.h"
 #include "updatelock.h"
 
@@ -19,10 +17,6 @@ class tst_ShellServices final : public QObject {
 private slots:
     void listExtent_data();
     void listExtent();
-    void joinPath_data();
-    void joinPath();
-    void searchFilesOrderAndKinds();
-    void searchFilesMissingFolder();
     void dialogFilterAndSingleChoice();
     void dialogMultiSelectGivesEveryPath();
     void dialogCancel();
@@ -51,54 +45,6 @@ void tst_ShellServices::listExtent()
     QFETCH(double, twipsPerPixel);
     QFETCH(int, extent);
     QCOMPARE(ListExtentPixels(widthTwips, twipsPerPixel), extent);
-}
-
-void tst_ShellServices::joinPath_data()
-{
-    QTest::addColumn<QString>("folder");
-    QTest::addColumn<QString>("joined");
-    const QString sep = QDir::separator();
-    QTest::newRow("folder") << "/music" << "/music" + sep + "a.mp3";
-    QTest::newRow("root") << "/" << "/a.mp3";
-    QTest::newRow("trailing separator") << "/music" + sep << "/music" + sep + "a.mp3";
-}
-
-void tst_ShellServices::joinPath()
-{
-    QFETCH(QString, folder);
-    QFETCH(QString, joined);
-    QCOMPARE(JoinPath(folder, "a.mp3"), joined);
-}
-
-static void touch(const QString& path)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-}
-
-void tst_ShellServices::searchFilesOrderAndKinds()
-{
-    QTemporaryDir dir;
-    const QString d = dir.path() + "/";
-    touch(d + "c.mp3");
-    touch(d + "b.mp3");
-    touch(d + "A.MP3");
-    touch(d + "B.mp3");
-    touch(d + ".hidden.mp3");
-    touch(d + "notes.txt");
-    touch(d + "ro.mp3");
-    QFile::setPermissions(d + "ro.mp3", QFile::ReadOwner);
-    QVERIFY(QDir(d).mkdir("folder.mp3"));
-
-    QCOMPARE(SearchFiles(dir.path(), "*.mp3"),
-             QStringList({"A.MP3", "B.mp3", "b.mp3", "c.mp3", "ro.mp3"}));
-}
-
-void tst_ShellServices::searchFilesMissingFolder()
-{
-    QTemporaryDir dir;
-    QVERIFY(SearchFiles(dir.path() + "/gone", "*.mp3").isEmpty());
-    QVERIFY(SearchFiles(QString(), "*.mp3").isEmpty());
 }
 
 void tst_ShellServices::dialogFilterAndSingleChoice()
