@@ -1,7 +1,6 @@
 #include "frmplaylist.h"
 
 #include "helpviewer.h"
-#include "horzit.h"
 #include "imagebutton.h"
 #include "listbox.h"
 #include "playlistmodel.h"
@@ -137,8 +136,6 @@ void frmPlaylist::connectControls()
     connect(cmdClose, &ImageButton::clicked, this, &frmPlaylist::cmdClose_Click);
     connect(m_entries, &PlaylistModel::moveRequested, this, &frmPlaylist::lstPlay_DragMove);
     connect(m_entries, &PlaylistModel::tracksDropped, this, &frmPlaylist::lstPlay_DropTracks);
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [this] { ShowHelp(this); });
 }
 
 bool frmPlaylist::LoadPlaylist(const QString& listsDir, const QString& playlistPath, const QString& name)

@@ -4,6 +4,7 @@
 #include "helpfile.h"
 #include "messagebox.h"
 #include "shexit.h"
+#include "windowsetup.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -28,13 +29,6 @@ namespace {
 const QString kScheme = QStringLiteral("chm");
 
 QString Text(const char* text) { return QCoreApplication::translate("HelpViewer", text); }
-
-template <typename Control>
-Control* Named(Control* control, const char* name)
-{
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
 
 QUrl WithoutFragment(QUrl url)
 {

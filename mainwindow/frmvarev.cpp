@@ -7,7 +7,6 @@
 #include "frmplaylist.h"
 #include "getspec.h"
 #include "helpviewer.h"
-#include "horzit.h"
 #include "imagebutton.h"
 #include "listbox.h"
 #include "listsfolder.h"
@@ -19,6 +18,7 @@
 #include "textbox.h"
 #include "twips.h"
 #include "undokeys.h"
+#include "windowsetup.h"
 
 #include <algorithm>
 
@@ -131,7 +131,7 @@ void frmVarev::createControls()
     lblTimeTotal = new QLabel(tr("Total Time: "), this);
     Label1 = new QLabel(this);
 
-    const std::initializer_list<std::pair<QObject*, const char*>> names = {
+    NameControls({
         {txtDir, "txtDir"}, {txtEditPath, "txtEditPath"}, {lstPlay, "lstPlay"}, {cmdAddTimes2, "cmdAddTimes2"},
         {chkSelect, "chkSelect"}, {List3, "List3"}, {List2, "List2"}, {List1, "List1"}, {Dir1, "Dir1"},
         {cmdAddTimes, "cmdAddTimes"}, {Text1, "Text1"}, {File1, "File1"}, {Drive1, "Drive1"}, {Label3, "Label3"},
@@ -140,9 +140,7 @@ void frmVarev::createControls()
         {imgHelp, "imgHelp"}, {Command1, "Command1"}, {cmdSave, "cmdSave"}, {cmdClear, "cmdClear"},
         {cmdAdd, "cmdAdd"}, {cmdRemove, "cmdRemove"}, {cmdDown, "cmdDown"}, {cmdUp, "cmdUp"},
         {Image1, "Image1"}, {lblSize2, "lblSize2"}, {lblTimeTotal2, "lblTimeTotal2"}, {lblSize, "lblSize"},
-        {lblTimeTotal, "lblTimeTotal"}, {Label1, "Label1"}};
-    for (const auto& [control, name] : names)
-        control->setObjectName(QLatin1String(name));
+        {lblTimeTotal, "lblTimeTotal"}, {Label1, "Label1"}});
 
     Label1->setAutoFillBackground(true);
     QPalette white = Label1->palette();
@@ -241,17 +239,6 @@ bool frmVarev::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate)
         m_playlist->recheckFiles();
     return QWidget::event(event);
-}
-
-void frmVarev::keyPressEvent(QKeyEvent* event)
-{
-    // F1 anywhere in this window, whatever Shift, Ctrl and Alt: no control takes the key, so
-    // it comes here.
-    if (event->key() == Qt::Key_F1) {
-        imgHelp_Click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void frmVarev::setLabel(QLabel* label, const QString& text)

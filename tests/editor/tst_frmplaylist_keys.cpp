@@ -90,6 +90,10 @@ void tst_FrmPlaylistKeys::imageButtons()
         QCOMPARE(iface->role(), QAccessible::Button);
         QCOMPARE(iface->text(QAccessible::Name), toolTip);
     }
+    // A screen reader names the list too, not just "list".
+    QAccessibleInterface* entries = QAccessible::queryAccessibleInterface(list());
+    QCOMPARE(entries->text(QAccessible::Name), QStringLiteral("Playlist entries"));
+    QVERIFY(!entries->text(QAccessible::Description).isEmpty());
     // Space on the focused Close button closes the editor.
     auto* close = m_editor->findChild<ImageButton*>("cmdClose");
     close->setFocus(Qt::TabFocusReason);

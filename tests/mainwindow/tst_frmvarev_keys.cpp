@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 
 // The keyboard path through the main window: Tab, the image buttons' names and keys, and the
@@ -16,6 +17,7 @@ private slots:
     void imageButtons_data();
     void imageButtons();
     void returnPressesFocusedButton();
+    void listsNamedByCaptions_data();
     void listsNamedByCaptions();
     void playlistKeys_data();
     void playlistKeys();
@@ -105,12 +107,32 @@ void tst_FrmVarevKeys::returnPressesFocusedButton()
     QCOMPARE(control<QLabel>(w, "lblTimeTotal2")->text(), QStringLiteral("Playlist Time: "));
 }
 
+void tst_FrmVarevKeys::listsNamedByCaptions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("drive list") << "Drive1" << "Drive";
+    QTest::newRow("folder tree") << "Dir1" << "Folders";
+    QTest::newRow("track list") << "List1" << "Tracks";
+    QTest::newRow("playlist") << "List2" << "Playlist";
+    QTest::newRow("My Playlists") << "lstPlay" << "My Playlists";
+    QTest::newRow("Track Stats") << "Text1" << "Track Stats";
+}
+
 void tst_FrmVarevKeys::listsNamedByCaptions()
 {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
     MainWindowFixture f;
     frmVarev& w = f.load();
-    for (const auto& [name, caption] : {std::pair{"lstPlay", "My Playlists"}, std::pair{"Text1", "Track Stats"}})
-        QCOMPARE(QAccessible::queryAccessibleInterface(control(w, name))->text(QAccessible::Name), caption);
+    QWidget* widget = control(w, name.toLatin1().constData());
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(reader);
+    QCOMPARE(widget->accessibleName(), caption);
+    // On Linux a drop-down list's name is its current entry; the others say their own.
+    if (!qobject_cast<QComboBox*>(widget))
+        QCOMPARE(reader->text(QAccessible::Name), caption);
+    QVERIFY(!reader->text(QAccessible::Description).isEmpty());
 }
 
 void tst_FrmVarevKeys::playlistKeys_data()
