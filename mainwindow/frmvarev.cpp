@@ -14,6 +14,7 @@
 #include "tracklistmodel.h"
 #include "localeseparators.h"
 #include "messagebox.h"
+#include "rawdir.h"
 #include "shexit.h"
 #include "textbox.h"
 #include "twips.h"
@@ -308,11 +309,10 @@ void frmVarev::Form_Load()
     }
     LoadPlaylistNames();
 
-    if (Dir1->Path().isEmpty()) {
+    if (Dir1->NativePath().empty()) {
         // The browser starts where the process was started; that is no change of folder.
         const QSignalBlocker quiet(Dir1);
-        const QString start = QDir::toNativeSeparators(QDir::currentPath());
-        if (!Dir1->SetPath(start))
+        if (!Dir1->SetNativePath(CleanNativePath(".")))
             Dir1->SetPath(QDir::toNativeSeparators(QDir::rootPath()));
         Drive1->SelectDriveOf(Dir1->Path());
     }

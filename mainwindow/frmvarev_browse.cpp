@@ -7,13 +7,13 @@
 #include "hourglass.h"
 #include "localeseparators.h"
 #include "messagebox.h"
+#include "rawdir.h"
 #include "textbox.h"
 #include "tracklistmodel.h"
 #include "trackreport.h"
 #include "updatelock.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -50,8 +50,8 @@ void frmVarev::Dir1_Change()
 void frmVarev::fillTrackList()
 {
     // One listing of the folder fills the model that File1 and List1 both show.
-    const QString path = Dir1->Path();
-    File1->SetPath(path.endsWith(QDir::separator()) ? path : path + QDir::separator());
+    // With a trailing separator, as the folder's path joined to no name.
+    File1->SetPath(JoinNativePath(Dir1->NativePath(), std::string()));
 }
 
 void frmVarev::trackListFilled()

@@ -14,10 +14,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
+#include <QTreeWidgetItemIterator>
 
 #include <QStyle>
 #include <QStyleOptionViewItem>
+
+#include <filesystem>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 class tst_frmVarev final : public QObject {
     Q_OBJECT
@@ -41,6 +49,7 @@ private slots:
     void folderChangeRunsTotals();
     void folderWithoutTracksResetsCaptions();
     void unreadableFolderIsRefused();
+    void folderNamedInBytesCanBeEntered();
     void selectAll();
     void folderChangeDuringPassShowsNewFolder();
     void closeDuringPassEndsIt();
@@ -414,6 +423,37 @@ void tst_frmVarev::unreadableFolderIsRefused()
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown.first().text.contains("sub"));
     QCOMPARE(w.findChild<FolderList*>("Dir1")->Path(), f.music);
+}
+
+void tst_frmVarev::folderNamedInBytesCanBeEntered()
+{
+    MainWindowFixture f;
+    // A folder copied from an old 8-bit disk: its name is not valid UTF-8.
+    const QByteArray folder = QFile::encodeName(f.music) + "/old\xff\xfe";
+#ifdef Q_OS_WIN
+    QSKIP("Windows names are UTF-16 text");
+#else
+    QVERIFY(::mkdir(folder.constData(), 0755) == 0);
+#endif
+    // QTemporaryDir cannot remove what it cannot name.
+    const auto removeFolder = qScopeGuard([&folder] { std::filesystem::remove_all(folder.toStdString()); });
+    QVERIFY(WriteMp3AtBytes(folder + "/a.mp3", kTrackBytes));
+    frmVarev& w = f.load();
+    auto* dir = w.findChild<FolderList*>("Dir1");
+    QTreeWidgetItem* item = nullptr;
+    for (QTreeWidgetItemIterator it(dir); *it; ++it) {
+        if ((*it)->data(0, FolderList::PathRole).toByteArray() == folder)
+            item = *it;
+    }
+    QVERIFY(item);
+    QVERIFY(item->text(0).startsWith("old"));
+    const QByteArray above = item->parent()->data(0, FolderList::PathRole).toByteArray();
+    emit dir->itemActivated(item, 0);
+    MainWindowFixture::settle(w);
+    QCOMPARE(QByteArray::fromStdString(dir->NativePath()), folder);
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(w.findChild<ListBox*>("List1")->Items(), QStringList({"a.mp3"}));
+    QCOMPARE(above, QFile::encodeName(f.music));
 }
 
 void tst_frmVarev::selectAll()
