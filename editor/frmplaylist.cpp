@@ -43,7 +43,8 @@ QLineEdit* outsideTextBox(const char* name, QWidget* parent)
 } // namespace
 
 frmPlaylist::frmPlaylist(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    // A dialog-type window of its owner, so window managers keep it above the main window.
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
       CDlg1(this)

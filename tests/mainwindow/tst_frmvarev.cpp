@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
+#include <QWindow>
 #include <QTreeWidgetItemIterator>
 
 #include <QStyle>
@@ -43,6 +44,7 @@ private slots:
     void helpKeys();
     void closingEndsEditor();
     void editAction();
+    void editorStaysAboveMainWindow();
     void editOfMissingPlaylist();
     void driveChoiceMovesToItsRoot();
     void mouseOnTrackShowsStats();
@@ -247,6 +249,26 @@ void tst_frmVarev::closingEndsEditor()
     QVERIFY(!w.isVisible());
     QTRY_VERIFY(editor.isNull());
     QVERIFY(f.messages.shown.isEmpty());
+}
+
+void tst_frmVarev::editorStaysAboveMainWindow()
+{
+    MainWindowFixture f;
+    QDir().mkpath(f.listsDir());
+    QVERIFY(WriteMp3(f.listsDir() + "Rock.m3u", 0));
+    frmVarev& w = f.load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.findChild<ListBox*>("lstPlay")->SetListIndex(0);
+    w.findChild<ImageButton*>("imgEdit")->click();
+    QPointer<frmPlaylist> editor = w.editor();
+    QVERIFY(editor && editor->isVisible());
+    // A dialog-type window of the main window: window managers keep it above its owner.
+    QCOMPARE(editor->windowType(), Qt::Dialog);
+    QVERIFY(editor->windowHandle());
+    QCOMPARE(editor->windowHandle()->transientParent(), w.windowHandle());
+    QVERIFY(!editor->isModal());
+    QVERIFY(editor->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 }
 
 void tst_frmVarev::editAction()
