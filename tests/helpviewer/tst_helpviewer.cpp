@@ -11,7 +11,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QToolBar>
@@ -121,6 +125,8 @@ private slots:
     void webLinkGoesToDesktop();
     void sitemap_data();
     void sitemap();
+    void opensOverItsOwner();
+    void pictureFitsThePane();
 };
 
 void tst_HelpViewer::initTestCase()
@@ -440,6 +446,65 @@ void tst_HelpViewer::sitemap()
     for (const SitemapEntry& entry : ParseSitemap(html))
         parsed << QString::number(entry.depth) + QLatin1Char('|') + entry.name + QLatin1Char('|') + entry.local;
     QCOMPARE(parsed, entries);
+}
+
+void tst_HelpViewer::opensOverItsOwner()
+{
+    FakeShellOpener shell;
+    shell.programs = false;
+    QWidget owner;
+    QRect place(0, 0, 500, 400);
+    place.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center() + QPoint(20, 10));
+    owner.setGeometry(place);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    HelpViewer* viewer = ShowHelp(&owner, kHelpFile);
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    // Centred over the window it came from, not left where the screen begins.
+    const QPoint offset = viewer->frameGeometry().center() - owner.frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    QVERIFY(viewer->screen()->availableGeometry().contains(viewer->frameGeometry()));
+}
+
+void tst_HelpViewer::pictureFitsThePane()
+{
+    OwnHelpWindow help;
+    QVERIFY(help.viewer);
+    QVERIFY(QTest::qWaitForWindowExposed(help.viewer));
+    HelpBrowser* browser = Browser(help.viewer);
+    QVERIFY(ClickLink(browser, QStringLiteral("mainwindow.html")));
+    QCOMPARE(browser->documentTitle(), QStringLiteral("The main window"));
+    const auto picture = [browser]() -> QTextImageFormat {
+        for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                if (it.fragment().charFormat().isImageFormat())
+                    return it.fragment().charFormat().toImageFormat();
+            }
+        }
+        return {};
+    };
+    // Narrower than the picture: scaled down to the pane, its shape kept, no sideways scrolling.
+    for (const int paneWidth : {420, 560}) {
+        help.viewer->resize(paneWidth + 300, 600);
+        auto* splitter = qobject_cast<QSplitter*>(help.viewer->centralWidget());
+        QVERIFY(splitter);
+        splitter->setSizes({help.viewer->width() - paneWidth, paneWidth});
+        QTRY_VERIFY(picture().width() <= browser->viewport()->width());
+        QVERIFY(picture().width() > browser->viewport()->width() - 60);
+        QVERIFY(qAbs(picture().height() / picture().width() - 426.0 / 674.0) < 0.01);
+        QTRY_COMPARE(browser->horizontalScrollBar()->maximum(), 0);
+    }
+    // No empty band under it: its paragraph is about as tall as the picture.
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.text().contains(QChar::ObjectReplacementCharacter))
+            QVERIFY(browser->document()->documentLayout()->blockBoundingRect(block).height() < picture().height() + 40);
+    }
+    // Wide enough: its own size.
+    help.viewer->resize(1200, 700);
+    qobject_cast<QSplitter*>(help.viewer->centralWidget())->setSizes({230, 970});
+    QTRY_COMPARE(picture().width(), 674.0);
+    QCOMPARE(picture().height(), 426.0);
 }
 
 QTEST_MAIN(tst_HelpViewer)
