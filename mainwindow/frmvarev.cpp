@@ -237,8 +237,10 @@ void frmVarev::connectControls()
 bool frmVarev::event(QEvent* event)
 {
     // Files may have gone or come back while another program had the focus.
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
         m_playlist->recheckFiles();
+        rereadFolderIfChanged();
+    }
     return QWidget::event(event);
 }
 

@@ -121,6 +121,8 @@ private:
     void connectKeys();
     void fillTrackList();
     void trackListFilled();
+    // Lists the folder again, ticks kept, when names came or went while the window was inactive.
+    void rereadFolderIfChanged();
     // Starts a totals pass in place of the one job holds; its running totals go to the two labels.
     TotalsJob& startTotalsJob(std::unique_ptr<TotalsJob>& job, std::vector<std::string> paths, QLabel* timeLabel,
                               const QString& timeCaption, QLabel* sizeLabel, const QString& sizeCaption);
@@ -144,6 +146,9 @@ private:
     TrackListModel* m_tracks = nullptr;
     // A folder change runs the totals once its listing is in; the start-up listing does not.
     bool m_totalsWhenListed = false;
+    // The folder's modification time when it was last listed, and the ticks a reread restores.
+    std::int64_t m_listedModified = 0;
+    std::vector<std::string> m_ticksToKeep;
     QPointer<frmPlaylist> m_editor;
     // Labels that keep their centre as their text changes, and that centre.
     QHash<QLabel*, int> m_labelCentres;

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QWindow>
 #include <QTreeWidgetItemIterator>
@@ -52,6 +53,7 @@ private slots:
     void folderWithoutTracksResetsCaptions();
     void unreadableFolderIsRefused();
     void folderNamedInBytesCanBeEntered();
+    void activationRereadsChangedFolder();
     void selectAll();
     void folderChangeDuringPassShowsNewFolder();
     void closeDuringPassEndsIt();
@@ -476,6 +478,40 @@ void tst_frmVarev::folderNamedInBytesCanBeEntered()
     QVERIFY(f.messages.shown.isEmpty());
     QCOMPARE(w.findChild<ListBox*>("List1")->Items(), QStringList({"a.mp3"}));
     QCOMPARE(above, QFile::encodeName(f.music));
+}
+
+void tst_frmVarev::activationRereadsChangedFolder()
+{
+    MainWindowFixture f;
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3", "d.mp3"})
+        QVERIFY(WriteMp3(f.music + "/" + name, kTrackBytes));
+    frmVarev& w = f.load();
+    auto* tracks = w.findChild<ListBox*>("List1");
+    const auto activate = [&w] {
+        QEvent active(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&w, &active);
+        MainWindowFixture::settle(w);
+    };
+    for (int row : {0, 1, 3})
+        tracks->SetSelected(row, true);
+
+    // Nothing changed on disk: the list is left alone.
+    QSignalSpy resets(tracks->model(), &QAbstractItemModel::modelReset);
+    activate();
+    QCOMPARE(resets.count(), 0);
+
+    // Another program removed b.mp3 and added e.mp3 meanwhile.
+    QVERIFY(QFile::remove(f.music + "/b.mp3"));
+    QVERIFY(WriteMp3(f.music + "/e.mp3", kTrackBytes));
+    activate();
+    QCOMPARE(tracks->Items(), QStringList({"a.mp3", "c.mp3", "d.mp3", "e.mp3"}));
+    QCOMPARE(w.findChild<FileListBox*>("File1")->ListCount(), 4);
+    QList<bool> ticks;
+    for (int row = 0; row < tracks->ListCount(); ++row)
+        ticks << tracks->Selected(row);
+    QCOMPARE(ticks, QList<bool>({true, false, true, false}));
+    // The folder totals now count the files that are there.
+    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal")->text(), QString("Total Time: 0:00:16:36"));
 }
 
 void tst_frmVarev::selectAll()
