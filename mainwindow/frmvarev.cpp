@@ -1,6 +1,7 @@
 #include "frmvarev.h"
 
 #include "drivelist.h"
+#include "contrast.h"
 #include "filelistbox.h"
 #include "folderlist.h"
 #include "frmabout.h"
@@ -28,14 +29,19 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QSvgRenderer>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -44,6 +50,9 @@ namespace {
 constexpr int kClientWidthTwips = 10110;
 constexpr int kClientHeightTwips = 6390;
 constexpr int kListWidthTwips = 3015;
+
+// The banner's title and rule are drawn in this colour; the palette may ask for another.
+constexpr auto kBannerInk = "#1c2b3a";
 
 QLabel* picture(const QString& resource, QSize size, QWidget* parent)
 {
@@ -144,19 +153,44 @@ void frmVarev::createControls()
         {lblTimeTotal, "lblTimeTotal"}, {Label1, "Label1"}});
 
     Label1->setAutoFillBackground(true);
-    QPalette white = Label1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Label1->setPalette(white);
     Line1->setStyleSheet(QStringLiteral("background: rgb(128,128,128);"));
-    Line2->setStyleSheet(QStringLiteral("background: white;"));
-    for (QLabel* label : {lblSize, lblTimeTotal}) {
+    for (QLabel* label : {lblSize, lblTimeTotal})
         label->setAttribute(Qt::WA_TranslucentBackground);
-        QPalette black = label->palette();
-        black.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(black);
-    }
+    paintHeader();
     for (QLabel* centred : {Label3, Label2, lblTimeTotal2})
         centred->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void frmVarev::paintHeader()
+{
+    // The header is a band of the palette's base colour, white in the classic look; its title
+    // keeps its navy only where that stands out from the band.
+    const QPalette colours = palette();
+    const QColor band = colours.color(QPalette::Base);
+    QPalette header = Label1->palette();
+    header.setColor(QPalette::Window, band);
+    Label1->setPalette(header);
+    Line2->setStyleSheet(QStringLiteral("background: %1;").arg(colours.color(QPalette::Light).name()));
+    const QColor ink = ReadableOn(band, QColor(QLatin1String(kBannerInk)), colours.color(QPalette::Text));
+    QFile banner(QStringLiteral(":/images/banner.svg"));
+    if (banner.open(QIODevice::ReadOnly)) {
+        QSvgRenderer renderer(banner.readAll().replace(kBannerInk, ink.name().toLatin1()));
+        const qreal scale = devicePixelRatioF();
+        QImage image(QSize(450, 50) * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(0, 0, 450, 50));
+        painter.end();
+        Image3->setPixmap(QPixmap::fromImage(image));
+    }
+    // The folder totals stand on the window itself: black where black can be read.
+    for (QLabel* label : {lblSize, lblTimeTotal}) {
+        QPalette text = label->palette();
+        text.setColor(QPalette::WindowText,
+                      ReadableOn(colours.color(QPalette::Window), Qt::black, colours.color(QPalette::WindowText)));
+        label->setPalette(text);
+    }
 }
 
 void frmVarev::placeControls()
@@ -236,6 +270,9 @@ void frmVarev::connectControls()
 
 bool frmVarev::event(QEvent* event)
 {
+    // A new palette (a dark desktop theme, say) repaints the header in colours it can show.
+    if (event->type() == QEvent::PaletteChange)
+        paintHeader();
     // Files may have gone or come back while another program had the focus.
     if (event->type() == QEvent::WindowActivate) {
         m_playlist->recheckFiles();

@@ -119,6 +119,8 @@ private:
     void placeControls();
     void connectControls();
     void connectKeys();
+    // The header band, its title and the folder totals in colours the palette can show.
+    void paintHeader();
     void fillTrackList();
     void trackListFilled();
     // Lists the folder again, ticks kept, when names came or went while the window was inactive.

@@ -1,5 +1,6 @@
 #include "mainwindowfixture.h"
 
+#include "contrast.h"
 #include "drivelist.h"
 #include "filelistbox.h"
 #include "folderlist.h"
@@ -9,6 +10,7 @@
 #include "listsfolder.h"
 #include "textbox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -53,6 +55,7 @@ private slots:
     void folderWithoutTracksResetsCaptions();
     void unreadableFolderIsRefused();
     void folderNamedInBytesCanBeEntered();
+    void darkPaletteKeepsHeaderReadable();
     void activationRereadsChangedFolder();
     void selectAll();
     void folderChangeDuringPassShowsNewFolder();
@@ -512,6 +515,45 @@ void tst_frmVarev::activationRereadsChangedFolder()
     QCOMPARE(ticks, QList<bool>({true, false, true, false}));
     // The folder totals now count the files that are there.
     QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal")->text(), QString("Total Time: 0:00:16:36"));
+}
+
+void tst_frmVarev::darkPaletteKeepsHeaderReadable()
+{
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    QPalette dark(QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
+    dark.setColor(QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
+    QApplication::setPalette(dark);
+    MainWindowFixture f;
+    frmVarev& w = f.load();
+
+    // The header band follows the palette, and its title stands out from it.
+    const QColor band = w.findChild<QLabel*>("Label1")->palette().color(QPalette::Window);
+    QCOMPARE(band, dark.color(QPalette::Base));
+    const QImage banner = w.findChild<QLabel*>("Image3")->pixmap().toImage();
+    double title = 1;
+    for (int y = 0; y < banner.height(); ++y) {
+        for (int x = 0; x < banner.width(); ++x) {
+            const QColor pixel = banner.pixelColor(x, y);
+            if (pixel.alpha() == 255)
+                title = std::max(title, ContrastRatio(pixel, band));
+        }
+    }
+    QVERIFY2(title >= 4.5, qPrintable(QString::number(title)));
+    for (const char* name : {"lblTimeTotal", "lblSize"}) {
+        const QPalette label = w.findChild<QLabel*>(name)->palette();
+        QVERIFY(ContrastRatio(label.color(QPalette::WindowText), dark.color(QPalette::Window)) >= 4.5);
+    }
+
+    // Switched to a light palette while open, the classic look returns: black on white.
+    QPalette light(QColor(0xef, 0xef, 0xef));
+    light.setColor(QPalette::Base, Qt::white);
+    QApplication::setPalette(light);
+    // The change reaches the window through the event loop.
+    QTRY_COMPARE(w.findChild<QLabel*>("Label1")->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(w.findChild<QLabel*>("lblTimeTotal")->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 void tst_frmVarev::selectAll()

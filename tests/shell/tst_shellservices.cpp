@@ -1,5 +1,6 @@
 #include "association.h"
 #include "commondialog.h"
+#include "contrast.h"
 #include "fakeshell.h"
 #include "listbox.h"
 #include "twips.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -22,12 +24,61 @@ private slots:
     void dialogCancel();
     void updateLockHoldsOneWindow();
     void listBoxSortedAndBounds();
+    void greyedEntriesStayReadable_data();
+    void greyedEntriesStayReadable();
 #ifndef Q_OS_WIN
     void desktopProgram_data();
     void desktopProgram();
     void desktopProgramNeedsOpener();
 #endif
 };
+
+void tst_ShellServices::greyedEntriesStayReadable_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    const auto dark = [](const QColor& disabledText) {
+        QPalette p(QColor(0x2b, 0x2b, 0x2b));
+        p.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+        p.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
+        p.setColor(QPalette::Highlight, QColor(0x2f, 0x80, 0xd1));
+        p.setColor(QPalette::Disabled, QPalette::Text, disabledText);
+        return p;
+    };
+    QTest::newRow("light") << QApplication::palette();
+    QTest::newRow("dark, its grey lost on the base") << dark(QColor(0x22, 0x22, 0x22));
+    QTest::newRow("dark, its grey readable") << dark(QColor(0x90, 0x90, 0x90));
+}
+
+void tst_ShellServices::greyedEntriesStayReadable()
+{
+    QFETCH(QPalette, palette);
+    QStandardItemModel entries;
+    constexpr int kMissing = Qt::UserRole + 7;
+    for (const char* text : {"present.mp3", "missing.mp3"})
+        entries.appendRow(new QStandardItem(QString::fromLatin1(text)));
+    entries.item(1)->setData(true, kMissing);
+    ListBox list;
+    list.setPalette(palette);
+    list.setListModel(&entries);
+    list.setGreyedRole(kMissing);
+    list.resize(200, 80);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    const QImage shot = list.viewport()->grab().toImage();
+    const QColor base = palette.color(QPalette::Base);
+    // The strongest contrast with the base among a row's pixels: its text.
+    const auto ink = [&](int row) {
+        const QRect rect = list.visualRect(entries.index(row, 0)) & shot.rect();
+        double strongest = 1;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                strongest = std::max(strongest, ContrastRatio(shot.pixelColor(x, y), base));
+        }
+        return strongest;
+    };
+    QVERIFY2(ink(1) >= 2.5, qPrintable(QString::number(ink(1))));
+    QVERIFY(ink(1) < ink(0));
+}
 
 void tst_ShellServices::listExtent_data()
 {
