@@ -1,16 +1,56 @@
 #pragma once
 
+#include "drivelist.h"
 #include "fakeshell.h"
+#include "filelistbox.h"
+#include "folderlist.h"
 #include "frmvarev.h"
 #include "imagebutton.h"
+#include "listbox.h"
 #include "mp3writer.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <optional>
+
+// The main window's controls with their types, each looked up once by its design name.
+class MainWindowControls {
+    // First, so the look-ups below can use it.
+    const frmVarev& m_window;
+
+    template <typename T>
+    T* find(const char* name) const
+    {
+        T* control = m_window.findChild<T*>(QLatin1String(name));
+        Q_ASSERT_X(control, "MainWindowControls", name);
+        return control;
+    }
+
+public:
+    explicit MainWindowControls(const frmVarev& w) : m_window(w) {}
+    DriveList* Drive1 = find<DriveList>("Drive1");
+    FolderList* Dir1 = find<FolderList>("Dir1");
+    ListBox* List1 = find<ListBox>("List1");
+    FileListBox* File1 = find<FileListBox>("File1");
+    QCheckBox* chkSelect = find<QCheckBox>("chkSelect");
+    ListBox* List2 = find<ListBox>("List2");
+    ListBox* List3 = find<ListBox>("List3");
+    ListBox* lstPlay = find<ListBox>("lstPlay");
+    ImageButton* cmdAdd = find<ImageButton>("cmdAdd");
+    ImageButton* cmdClear = find<ImageButton>("cmdClear");
+    ImageButton* imgEdit = find<ImageButton>("imgEdit");
+    QLabel* Label1 = find<QLabel>("Label1");
+    QLabel* Image3 = find<QLabel>("Image3");
+    QLabel* lblTimeTotal = find<QLabel>("lblTimeTotal");
+    QLabel* lblSize = find<QLabel>("lblSize");
+    QLabel* lblTimeTotal2 = find<QLabel>("lblTimeTotal2");
+};
 
 // A documents folder and a music folder of their own, the fakes installed, and the main
 // window loaded with the music folder as the process's current folder.
@@ -23,6 +63,8 @@ struct MainWindowFixture {
     FakeMessageBoxes messages;
     FakeFileDialogs dialogs;
     std::unique_ptr<frmVarev> window;
+    // The loaded window's controls.
+    std::optional<MainWindowControls> ui;
 
     MainWindowFixture()
     {
@@ -34,6 +76,7 @@ struct MainWindowFixture {
     frmVarev& load()
     {
         window = std::make_unique<frmVarev>();
+        ui.emplace(*window);
         window->Form_Load();
         settle(*window);
         return *window;

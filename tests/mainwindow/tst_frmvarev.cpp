@@ -264,8 +264,8 @@ void tst_frmVarev::editorStaysAboveMainWindow()
     frmVarev& w = f.load();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.findChild<ListBox*>("lstPlay")->SetListIndex(0);
-    w.findChild<ImageButton*>("imgEdit")->click();
+    f.ui->lstPlay->SetListIndex(0);
+    f.ui->imgEdit->click();
     QPointer<frmPlaylist> editor = w.editor();
     QVERIFY(editor && editor->isVisible());
     // A dialog-type window of the main window: window managers keep it above its owner.
@@ -338,28 +338,29 @@ void tst_frmVarev::driveChoiceMovesToItsRoot()
 {
     MainWindowFixture f;
     frmVarev& w = f.load();
-    const int root = w.findChild<DriveList*>("Drive1")->findData(QString("/"));
+    DriveList* drives = f.ui->Drive1;
+    // Chooses the entry at index as the user would.
+    const auto choose = [&](int index) {
+        drives->setCurrentIndex(index);
+        emit drives->activated(index);
+        MainWindowFixture::settle(w);
+    };
+    const int root = drives->findData(QString("/"));
     QVERIFY(root >= 0);
     // The process's folder lies on some drive; choose the root one from elsewhere.
-    w.findChild<DriveList*>("Drive1")->addItem("elsewhere", f.music);
-    w.findChild<DriveList*>("Drive1")->setCurrentIndex(w.findChild<DriveList*>("Drive1")->count() - 1);
-    emit w.findChild<DriveList*>("Drive1")->activated(w.findChild<DriveList*>("Drive1")->count() - 1);
-    MainWindowFixture::settle(w);
-    QCOMPARE(w.findChild<FolderList*>("Dir1")->Path(), f.music);
-    w.findChild<DriveList*>("Drive1")->setCurrentIndex(root);
-    emit w.findChild<DriveList*>("Drive1")->activated(root);
-    MainWindowFixture::settle(w);
-    QCOMPARE(w.findChild<FolderList*>("Dir1")->Path(), QString("/"));
-    QCOMPARE(w.findChild<FileListBox*>("File1")->Path(), QString("/"));
+    drives->addItem("elsewhere", f.music);
+    choose(drives->count() - 1);
+    QCOMPARE(f.ui->Dir1->Path(), f.music);
+    choose(root);
+    QCOMPARE(f.ui->Dir1->Path(), QString("/"));
+    QCOMPARE(f.ui->File1->Path(), QString("/"));
 
     // A drive that cannot be read is reported and the browser stays where it was.
-    w.findChild<DriveList*>("Drive1")->addItem("gone", f.root.filePath("no-such-drive"));
-    w.findChild<DriveList*>("Drive1")->setCurrentIndex(w.findChild<DriveList*>("Drive1")->count() - 1);
-    emit w.findChild<DriveList*>("Drive1")->activated(w.findChild<DriveList*>("Drive1")->count() - 1);
-    MainWindowFixture::settle(w);
+    drives->addItem("gone", f.root.filePath("no-such-drive"));
+    choose(drives->count() - 1);
     QCOMPARE(f.messages.shown.size(), 1);
-    QCOMPARE(w.findChild<FolderList*>("Dir1")->Path(), QString("/"));
-    QCOMPARE(w.findChild<DriveList*>("Drive1")->Drive(), QString("/"));
+    QCOMPARE(f.ui->Dir1->Path(), QString("/"));
+    QCOMPARE(drives->Drive(), QString("/"));
 }
 
 void tst_frmVarev::mouseOnTrackShowsStats()
@@ -434,22 +435,22 @@ void tst_frmVarev::unreadableFolderIsRefused()
 {
     MainWindowFixture f;
     frmVarev& w = f.load();
-    const QString before = w.findChild<FolderList*>("Dir1")->Path();
-    QVERIFY(!w.findChild<FolderList*>("Dir1")->SetPath(f.root.filePath("gone")));
-    QCOMPARE(w.findChild<FolderList*>("Dir1")->Path(), before);
+    const QString before = f.ui->Dir1->Path();
+    QVERIFY(!f.ui->Dir1->SetPath(f.root.filePath("gone")));
+    QCOMPARE(f.ui->Dir1->Path(), before);
     // Opening a listed folder that has since vanished is reported, and nothing moves.
     QDir().mkpath(f.music + "/sub");
     w.Form_Load();
     MainWindowFixture::settle(w);
-    QVERIFY(w.findChild<FolderList*>("Dir1")->SetPath(f.music));
+    QVERIFY(f.ui->Dir1->SetPath(f.music));
     MainWindowFixture::settle(w);
     QVERIFY(QDir(f.music + "/sub").removeRecursively());
-    QTreeWidgetItem* sub = w.findChild<FolderList*>("Dir1")->findItems("sub", Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    QTreeWidgetItem* sub = f.ui->Dir1->findItems("sub", Qt::MatchExactly | Qt::MatchRecursive).value(0);
     QVERIFY(sub);
-    emit w.findChild<FolderList*>("Dir1")->itemActivated(sub, 0);
+    emit f.ui->Dir1->itemActivated(sub, 0);
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown.first().text.contains("sub"));
-    QCOMPARE(w.findChild<FolderList*>("Dir1")->Path(), f.music);
+    QCOMPARE(f.ui->Dir1->Path(), f.music);
 }
 
 void tst_frmVarev::folderNamedInBytesCanBeEntered()
@@ -466,7 +467,7 @@ void tst_frmVarev::folderNamedInBytesCanBeEntered()
     const auto removeFolder = qScopeGuard([&folder] { std::filesystem::remove_all(folder.toStdString()); });
     QVERIFY(WriteMp3AtBytes(folder + "/a.mp3", kTrackBytes));
     frmVarev& w = f.load();
-    auto* dir = w.findChild<FolderList*>("Dir1");
+    FolderList* dir = f.ui->Dir1;
     QTreeWidgetItem* item = nullptr;
     for (QTreeWidgetItemIterator it(dir); *it; ++it) {
         if ((*it)->data(0, FolderList::PathRole).toByteArray() == folder)
@@ -479,7 +480,7 @@ void tst_frmVarev::folderNamedInBytesCanBeEntered()
     MainWindowFixture::settle(w);
     QCOMPARE(QByteArray::fromStdString(dir->NativePath()), folder);
     QVERIFY(f.messages.shown.isEmpty());
-    QCOMPARE(w.findChild<ListBox*>("List1")->Items(), QStringList({"a.mp3"}));
+    QCOMPARE(f.ui->List1->Items(), QStringList({"a.mp3"}));
     QCOMPARE(above, QFile::encodeName(f.music));
 }
 
@@ -489,7 +490,7 @@ void tst_frmVarev::activationRereadsChangedFolder()
     for (const char* name : {"a.mp3", "b.mp3", "c.mp3", "d.mp3"})
         QVERIFY(WriteMp3(f.music + "/" + name, kTrackBytes));
     frmVarev& w = f.load();
-    auto* tracks = w.findChild<ListBox*>("List1");
+    ListBox* tracks = f.ui->List1;
     const auto activate = [&w] {
         QEvent active(QEvent::WindowActivate);
         QCoreApplication::sendEvent(&w, &active);
@@ -508,13 +509,13 @@ void tst_frmVarev::activationRereadsChangedFolder()
     QVERIFY(WriteMp3(f.music + "/e.mp3", kTrackBytes));
     activate();
     QCOMPARE(tracks->Items(), QStringList({"a.mp3", "c.mp3", "d.mp3", "e.mp3"}));
-    QCOMPARE(w.findChild<FileListBox*>("File1")->ListCount(), 4);
+    QCOMPARE(f.ui->File1->ListCount(), 4);
     QList<bool> ticks;
     for (int row = 0; row < tracks->ListCount(); ++row)
         ticks << tracks->Selected(row);
     QCOMPARE(ticks, QList<bool>({true, false, true, false}));
     // The folder totals now count the files that are there.
-    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal")->text(), QString("Total Time: 0:00:16:36"));
+    QTRY_COMPARE(f.ui->lblTimeTotal->text(), QString("Total Time: 0:00:16:36"));
 }
 
 void tst_frmVarev::darkPaletteKeepsHeaderReadable()
@@ -527,12 +528,12 @@ void tst_frmVarev::darkPaletteKeepsHeaderReadable()
     dark.setColor(QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
     QApplication::setPalette(dark);
     MainWindowFixture f;
-    frmVarev& w = f.load();
+    f.load();
 
     // The header band follows the palette, and its title stands out from it.
-    const QColor band = w.findChild<QLabel*>("Label1")->palette().color(QPalette::Window);
+    const QColor band = f.ui->Label1->palette().color(QPalette::Window);
     QCOMPARE(band, dark.color(QPalette::Base));
-    const QImage banner = w.findChild<QLabel*>("Image3")->pixmap().toImage();
+    const QImage banner = f.ui->Image3->pixmap().toImage();
     double title = 1;
     for (int y = 0; y < banner.height(); ++y) {
         for (int x = 0; x < banner.width(); ++x) {
@@ -542,8 +543,8 @@ void tst_frmVarev::darkPaletteKeepsHeaderReadable()
         }
     }
     QVERIFY2(title >= 4.5, qPrintable(QString::number(title)));
-    for (const char* name : {"lblTimeTotal", "lblSize"}) {
-        const QPalette label = w.findChild<QLabel*>(name)->palette();
+    for (const QLabel* totals : {f.ui->lblTimeTotal, f.ui->lblSize}) {
+        const QPalette label = totals->palette();
         QVERIFY(ContrastRatio(label.color(QPalette::WindowText), dark.color(QPalette::Window)) >= 4.5);
     }
 
@@ -552,8 +553,8 @@ void tst_frmVarev::darkPaletteKeepsHeaderReadable()
     light.setColor(QPalette::Base, Qt::white);
     QApplication::setPalette(light);
     // The change reaches the window through the event loop.
-    QTRY_COMPARE(w.findChild<QLabel*>("Label1")->palette().color(QPalette::Window), QColor(Qt::white));
-    QCOMPARE(w.findChild<QLabel*>("lblTimeTotal")->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QTRY_COMPARE(f.ui->Label1->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(f.ui->lblTimeTotal->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 void tst_frmVarev::selectAll()

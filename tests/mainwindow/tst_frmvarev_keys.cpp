@@ -40,8 +40,8 @@ frmVarev& tst_FrmVarevKeys::loadWithPlaylist(MainWindowFixture& f)
     for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
         WriteMp3(f.music + "/" + name, kTrackBytes);
     frmVarev& w = f.load();
-    control<QCheckBox>(w, "chkSelect")->click();
-    control<ImageButton>(w, "cmdAdd")->click();
+    f.ui->chkSelect->click();
+    f.ui->cmdAdd->click();
     ActivateWindow(&w);
     return w;
 }
@@ -54,7 +54,7 @@ void tst_FrmVarevKeys::tabOrder()
     const QStringList round = {"Dir1",    "List1",    "chkSelect", "Text1",    "cmdAdd",  "List2",    "cmdUp",
                                "cmdDown", "cmdRemove", "cmdClear", "cmdSave",  "lstPlay", "imgDelete", "imgPlay",
                                "imgEdit", "imgClose", "imgHelp",   "Command1", "Drive1"};
-    QCOMPARE(TabWalk(control(w, "Drive1"), round.size()), round);
+    QCOMPARE(TabWalk(f.ui->Drive1, round.size()), round);
     // Shift+Tab goes the same round backwards.
     QCOMPARE(TabWalk(control(w, "imgHelp"), 3, false), QStringList({"imgClose", "imgEdit", "imgPlay"}));
 }
@@ -97,14 +97,14 @@ void tst_FrmVarevKeys::returnPressesFocusedButton()
     MainWindowFixture f;
     frmVarev& w = loadWithPlaylist(f);
     QVERIFY(QApplication::activeWindow() == &w);
-    auto* playlist = control<QAbstractItemView>(w, "List2");
+    auto* playlist = f.ui->List2;
     QCOMPARE(Entries(playlist).size(), 3);
-    auto* clear = control<ImageButton>(w, "cmdClear");
+    auto* clear = f.ui->cmdClear;
     clear->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(clear->hasFocus());
     QTest::keyClick(clear, Qt::Key_Return);
     QCOMPARE(Entries(playlist), QStringList());
-    QCOMPARE(control<QLabel>(w, "lblTimeTotal2")->text(), QStringLiteral("Playlist Time: "));
+    QCOMPARE(f.ui->lblTimeTotal2->text(), QStringLiteral("Playlist Time: "));
 }
 
 void tst_FrmVarevKeys::listsNamedByCaptions_data()
@@ -181,8 +181,8 @@ void tst_FrmVarevKeys::playlistKeys()
     MainWindowFixture f;
     frmVarev& w = loadWithPlaylist(f);
     QVERIFY(QApplication::activeWindow() == &w);
-    auto* playlist = control<QAbstractItemView>(w, "List2");
-    auto* timeLabel = control<QLabel>(w, "lblTimeTotal2");
+    auto* playlist = f.ui->List2;
+    auto* timeLabel = f.ui->lblTimeTotal2;
     QTRY_COMPARE(timeLabel->text(), QStringLiteral("Playlist Time: 0:00:12:27"));
 
     SelectRow(playlist, row);
@@ -224,7 +224,7 @@ void tst_FrmVarevKeys::enterOpensEditor()
     }
     frmVarev& w = f.load();
     QVERIFY(ActivateWindow(&w));
-    auto* saved = control<QAbstractItemView>(w, "lstPlay");
+    auto* saved = f.ui->lstPlay;
     QCOMPARE(Entries(saved), QStringList({"Jazz", "Rock"}));
     SelectRow(saved, row);
     saved->setFocus();
