@@ -50,6 +50,28 @@ QList<Topic> SourceTopics(const QString& fileName)
     return topics;
 }
 
+enum class HelpFileKind { Compiled, Missing, Folder, Damaged };
+
+// The help file a route test opens: the compiled one, or one of the given kind in dir.
+QString PlaceHelpFile(HelpFileKind kind, const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("Duvorode.chm"));
+    switch (kind) {
+    case HelpFileKind::Compiled:
+        return kHelpFile;
+    case HelpFileKind::Missing:
+        return path;
+    case HelpFileKind::Folder:
+        return QDir().mkdir(path) ? path : QString();
+    case HelpFileKind::Damaged: {
+        QFile damaged(path);
+        const QByteArray bytes = QByteArray("ITSF") + QByteArray(200, '\x7f');
+        return damaged.open(QIODevice::WriteOnly) && damaged.write(bytes) == bytes.size() ? path : QString();
+    }
+    }
+    return {};
+}
+
 HelpBrowser* Browser(HelpViewer* viewer) { return viewer->findChild<HelpBrowser*>("brwTopic"); }
 
 // The program's own help window over an owner, on a desktop with no program for help files.
@@ -107,6 +129,8 @@ QList<Topic> TreeTopics(QTreeWidget* tree)
 
 } // namespace
 
+Q_DECLARE_METATYPE(HelpFileKind)
+
 class tst_HelpViewer final : public QObject {
     Q_OBJECT
 
@@ -138,25 +162,25 @@ void tst_HelpViewer::initTestCase()
 
 void tst_HelpViewer::route_data()
 {
-    QTest::addColumn<QString>("file");
+    QTest::addColumn<HelpFileKind>("file");
     QTest::addColumn<bool>("programs");
     QTest::addColumn<bool>("desktop");
     QTest::addColumn<bool>("window");
     QTest::addColumn<QString>("message");
-    QTest::newRow("desktop has a program") << "compiled" << true << true << false << "";
-    QTest::newRow("no program: own window") << "compiled" << false << false << true << "";
-    QTest::newRow("missing file") << "missing" << true << false << false << "The help file was not found:";
-    QTest::newRow("missing file, no program") << "missing" << false << false << false << "The help file was not found:";
-    QTest::newRow("folder in its place") << "folder" << false << false << false << "The help file was not found:";
-    QTest::newRow("damaged file, no program") << "damaged" << false << false << false
+    QTest::newRow("desktop has a program") << HelpFileKind::Compiled << true << true << false << "";
+    QTest::newRow("no program: own window") << HelpFileKind::Compiled << false << false << true << "";
+    QTest::newRow("missing file") << HelpFileKind::Missing << true << false << false << "The help file was not found:";
+    QTest::newRow("missing file, no program") << HelpFileKind::Missing << false << false << false << "The help file was not found:";
+    QTest::newRow("folder in its place") << HelpFileKind::Folder << false << false << false << "The help file was not found:";
+    QTest::newRow("damaged file, no program") << HelpFileKind::Damaged << false << false << false
                                               << "The help file could not be read:";
     // The desktop's program is trusted with a file it claims.
-    QTest::newRow("damaged file, desktop program") << "damaged" << true << true << false << "";
+    QTest::newRow("damaged file, desktop program") << HelpFileKind::Damaged << true << true << false << "";
 }
 
 void tst_HelpViewer::route()
 {
-    QFETCH(QString, file);
+    QFETCH(HelpFileKind, file);
     QFETCH(bool, programs);
     QFETCH(bool, desktop);
     QFETCH(bool, window);
@@ -164,18 +188,8 @@ void tst_HelpViewer::route()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QString path = kHelpFile;
-    if (file == QLatin1String("missing")) {
-        path = dir.filePath(QStringLiteral("Duvorode.chm"));
-    } else if (file == QLatin1String("folder")) {
-        path = dir.filePath(QStringLiteral("Duvorode.chm"));
-        QVERIFY(QDir().mkdir(path));
-    } else if (file == QLatin1String("damaged")) {
-        path = dir.filePath(QStringLiteral("Duvorode.chm"));
-        QFile damaged(path);
-        QVERIFY(damaged.open(QIODevice::WriteOnly));
-        damaged.write(QByteArray("ITSF") + QByteArray(200, '\x7f'));
-    }
+    const QString path = PlaceHelpFile(file, dir);
+    QVERIFY(!path.isEmpty());
 
     FakeShellOpener shell;
     FakeMessageBoxes messages;
@@ -189,7 +203,8 @@ void tst_HelpViewer::route()
         QCOMPARE(shell.calls.first().owner.data(), &owner);
     }
     // The desktop is asked only about a file that is there.
-    QCOMPARE(shell.asked, message.contains(QLatin1String("not found")) ? QStringList() : QStringList{path});
+    const bool there = file == HelpFileKind::Compiled || file == HelpFileKind::Damaged;
+    QCOMPARE(shell.asked, there ? QStringList{path} : QStringList());
     QCOMPARE(viewer != nullptr, window);
     QCOMPARE(owner.findChildren<HelpViewer*>().size(), window ? 1 : 0);
     if (window) {
