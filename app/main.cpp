@@ -1,7 +1,7 @@
 #include "frmvarev.h"
+#include "windowsetup.h"
 
 #include <QApplication>
-#include <QFont>
 
 int main(int argc, char* argv[])
 {
@@ -9,10 +9,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Duvorode"));
     QApplication::setApplicationVersion(QStringLiteral(DUVORODE_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/duvorode.svg")));
-    // The windows are laid out for an 8-point interface font.
-    QFont font = QApplication::font();
-    font.setPointSizeF(8.25);
-    QApplication::setFont(font);
+    SetInterfaceFont();
 
     frmVarev window;
     window.Form_Load();

@@ -2,6 +2,7 @@
 // volume, and the whole duvorode-stats process against the floor loop, all measured in one run.
 #include "benchsupport.h"
 #include "displayformat.h"
+#include "mp3corpus.h"
 #include "readahead.h"
 #include "totalspass.h"
 
@@ -22,7 +23,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -71,115 +71,6 @@ struct Totals {
     double bytes = 0;
     bool operator==(const Totals&) const = default;
 };
-
-std::vector<char> ReadWhole(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.empty()) {
-        std::fprintf(stderr, "cannot read %s\n", path.c_str());
-        std::exit(1);
-    }
-    return bytes;
-}
-
-void AppendSyncsafe(std::vector<char>& out, std::uint32_t value)
-{
-    for (int shift = 21; shift >= 0; shift -= 7)
-        out.push_back(static_cast<char>((value >> shift) & 0x7F));
-}
-
-void AppendFrame(std::vector<char>& tag, const char* id, const std::vector<char>& body)
-{
-    tag.insert(tag.end(), id, id + 4);
-    const auto size = static_cast<std::uint32_t>(body.size());
-    for (int shift = 24; shift >= 0; shift -= 8)
-        tag.push_back(static_cast<char>((size >> shift) & 0xFF));
-    tag.push_back(0);
-    tag.push_back(0);
-    tag.insert(tag.end(), body.begin(), body.end());
-}
-
-// A text frame's body: encoding byte 0 (Latin-1), then the text.
-std::vector<char> Text(const std::string& text)
-{
-    std::vector<char> body(1 + text.size(), '\0');
-    std::copy(text.begin(), text.end(), body.begin() + 1);
-    return body;
-}
-
-// An ID3v2.3 tag with titles and a picture that carries it past the first 4 KiB.
-std::vector<char> Id3v2Tag(int artist, int album, int track, std::mt19937& random)
-{
-    std::vector<char> frames;
-    AppendFrame(frames, "TIT2", Text("Track " + std::to_string(track)));
-    AppendFrame(frames, "TPE1", Text("Artist " + std::to_string(artist)));
-    AppendFrame(frames, "TALB", Text("Album " + std::to_string(album)));
-    std::vector<char> picture = {0, 'i', 'm', 'a', 'g', 'e', '/', 'j', 'p', 'e', 'g', 0, 3, 0};
-    const int pictureBytes = 4500 + static_cast<int>(random() % 8000);
-    for (int i = 0; i < pictureBytes; ++i)
-        picture.push_back(static_cast<char>(random() % 0xFF));
-    AppendFrame(frames, "APIC", picture);
-    std::vector<char> tag = {'I', 'D', '3', 3, 0, 0};
-    AppendSyncsafe(tag, static_cast<std::uint32_t>(frames.size()));
-    tag.insert(tag.end(), frames.begin(), frames.end());
-    return tag;
-}
-
-void WriteFile(const std::filesystem::path& path, const std::vector<char>& bytes)
-{
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fclose(file) != 0) {
-        std::perror(path.c_str());
-        std::exit(1);
-    }
-}
-
-struct Corpus {
-    std::vector<std::string> files;
-    std::vector<std::string> albums;
-};
-
-// Artist/Album/Track of LAME frames repeated to varied lengths, each file made distinct by its
-// ID3v1 title; every third file starts with a large ID3v2 tag.
-Corpus MakeCorpus(const std::filesystem::path& root)
-{
-    const std::vector<std::vector<char>> sources = {
-        ReadWhole(DUVORODE_FIXTURES "/mpeg1_l3_32k_44100_joint.mp3"),
-        ReadWhole(DUVORODE_FIXTURES "/mpeg1_l3_32k_48000_mono.mp3"),
-        ReadWhole(DUVORODE_FIXTURES "/mpeg2_l3_24k_22050_stereo.mp3"),
-    };
-    std::mt19937 random(2024);
-    Corpus corpus;
-    int n = 0;
-    for (int artist = 0; artist < kArtists; ++artist) {
-        for (int album = 0; album < kAlbums; ++album) {
-            const std::filesystem::path folder =
-                root / ("Artist " + std::to_string(artist)) / ("Album " + std::to_string(album));
-            std::filesystem::create_directories(folder);
-            corpus.albums.push_back(folder.string());
-            for (int track = 0; track < kTracks; ++track, ++n) {
-                std::vector<char> bytes;
-                if (n % 3 == 0)
-                    bytes = Id3v2Tag(artist, album, track, random);
-                const std::vector<char>& audio = sources[static_cast<std::size_t>(n) % sources.size()];
-                const int repeats = 1 + static_cast<int>(random() % 6);
-                for (int r = 0; r < repeats; ++r)
-                    bytes.insert(bytes.end(), audio.begin(), audio.end());
-                std::string v1(128, '\0');
-                std::memcpy(v1.data(), "TAG", 3);
-                const std::string title = "Track " + std::to_string(n);
-                std::memcpy(v1.data() + 3, title.data(), title.size());
-                bytes.insert(bytes.end(), v1.begin(), v1.end());
-                char name[32];
-                std::snprintf(name, sizeof name, "%02d Track.mp3", track + 1);
-                WriteFile(folder / name, bytes);
-                corpus.files.push_back((folder / name).string());
-            }
-        }
-    }
-    return corpus;
-}
 
 // The window's totals pass as it was: one analyser, one file after another.
 Totals BareLoop(const std::vector<std::string>& paths)
@@ -329,7 +220,11 @@ int main()
         return 1;
     }
     const std::filesystem::path root(pattern);
-    const Corpus corpus = MakeCorpus(root);
+    const Mp3Corpus corpus = MakeMp3Corpus(root,
+                                           {DUVORODE_FIXTURES "/mpeg1_l3_32k_44100_joint.mp3",
+                                            DUVORODE_FIXTURES "/mpeg1_l3_32k_48000_mono.mp3",
+                                            DUVORODE_FIXTURES "/mpeg2_l3_24k_22050_stereo.mp3"},
+                                           kArtists, kAlbums, kTracks);
     const std::vector<std::string>& paths = corpus.files;
     const std::size_t files = paths.size();
 
@@ -389,7 +284,8 @@ int main()
 
     // (iii) the whole command-line process over the album folders, warm.
     std::vector<std::string> arguments = {DUVORODE_STATS_EXE, "--json", "--totals"};
-    arguments.insert(arguments.end(), corpus.albums.begin(), corpus.albums.end());
+    for (const std::filesystem::path& album : corpus.albums)
+        arguments.push_back(album.string());
     const std::string outFile = (root / "stats.out").string();
     // Status 1 is expected: files whose tag hides the first frame count as failed.
     const int status = RunProgram(arguments, outFile.c_str());

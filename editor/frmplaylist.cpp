@@ -1,7 +1,6 @@
 #include "frmplaylist.h"
 
 #include "helpviewer.h"
-#include "horzit.h"
 #include "imagebutton.h"
 #include "listbox.h"
 #include "playlistmodel.h"
@@ -47,7 +46,8 @@ QLineEdit* outsideTextBox(const char* name, QWidget* parent)
 } // namespace
 
 frmPlaylist::frmPlaylist(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    // A dialog-type window of its owner, so window managers keep it above the main window.
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
       CDlg1(this)
@@ -146,8 +146,6 @@ void frmPlaylist::connectControls()
     });
     connect(m_entries, &PlaylistModel::moveRequested, this, &frmPlaylist::lstPlay_DragMove);
     connect(m_entries, &PlaylistModel::tracksDropped, this, &frmPlaylist::lstPlay_DropTracks);
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [this] { ShowHelp(this); });
 }
 
 bool frmPlaylist::LoadPlaylist(const QString& listsDir, const QString& playlistPath, const QString& name)

@@ -2,7 +2,7 @@
 
 #include "helpdigest.h"
 #include "helpfileconfig.h"
-#include "pathjoin.h"
+#include "rawdir.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,8 +4,11 @@
 #include "helpfile.h"
 #include "messagebox.h"
 #include "shexit.h"
+#include "windowsetup.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QImage>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -14,13 +17,18 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -28,13 +36,6 @@ namespace {
 const QString kScheme = QStringLiteral("chm");
 
 QString Text(const char* text) { return QCoreApplication::translate("HelpViewer", text); }
-
-template <typename Control>
-Control* Named(Control* control, const char* name)
-{
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
 
 QUrl WithoutFragment(QUrl url)
 {
@@ -51,6 +52,21 @@ QWidget* HelpHost(QWidget* owner)
     return host;
 }
 
+// Centred over the window the help was asked from and kept on its screen, as a dialog opens.
+void PlaceOver(QWidget* window, const QWidget* owner)
+{
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    QRect place(QPoint(), window->size().boundedTo(room.size() * 9 / 10));
+    place.moveCenter(owner && owner->isVisible() ? owner->frameGeometry().center() : room.center());
+    place.moveLeft(qBound(room.left(), place.left(), room.right() - place.width() + 1));
+    place.moveTop(qBound(room.top(), place.top(), room.bottom() - place.height() + 1));
+    window->resize(place.size());
+    window->move(place.topLeft());
+}
+
 } // namespace
 
 HelpBrowser::HelpBrowser(std::unique_ptr<ChmFile> file, QWidget* parent)
@@ -58,6 +74,51 @@ HelpBrowser::HelpBrowser(std::unique_ptr<ChmFile> file, QWidget* parent)
 {
     // Links are followed by the window: pages inside the file here, web addresses by the desktop.
     setOpenLinks(false);
+    connect(this, &QTextBrowser::sourceChanged, this, &HelpBrowser::fitPictures);
+}
+
+void HelpBrowser::resizeEvent(QResizeEvent* event)
+{
+    QTextBrowser::resizeEvent(event);
+    fitPictures();
+}
+
+void HelpBrowser::fitPictures()
+{
+    constexpr int kNaturalWidth = QTextFormat::UserProperty;
+    constexpr int kNaturalHeight = QTextFormat::UserProperty + 1;
+    const qreal pane = viewport()->width() - 2 * document()->documentMargin();
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isImageFormat())
+                continue;
+            QTextImageFormat picture = fragment.charFormat().toImageFormat();
+            if (!picture.hasProperty(kNaturalWidth)) {
+                QSizeF natural(picture.width(), picture.height());
+                if (natural.width() <= 0 || natural.height() <= 0)
+                    natural = QImage::fromData(loadResource(QTextDocument::ImageResource, QUrl(picture.name())).toByteArray()).size();
+                if (natural.isEmpty())
+                    continue;
+                picture.setProperty(kNaturalWidth, natural.width());
+                picture.setProperty(kNaturalHeight, natural.height());
+            }
+            const qreal naturalWidth = picture.doubleProperty(kNaturalWidth);
+            const qreal room = pane - block.blockFormat().leftMargin() - block.blockFormat().rightMargin()
+                               - block.blockFormat().indent() * document()->indentWidth();
+            const qreal width = std::floor(qMax<qreal>(1, qMin(naturalWidth, room)));
+            if (width == picture.width())
+                continue;
+            picture.setWidth(width);
+            picture.setHeight(std::round(picture.doubleProperty(kNaturalHeight) * width / naturalWidth));
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(picture);
+        }
+    }
+    cursor.endEditBlock();
 }
 
 HelpBrowser::~HelpBrowser() = default;
@@ -285,6 +346,7 @@ HelpViewer* ShowHelp(QWidget* owner, const QString& helpFile)
         return nullptr;
     }
     auto* viewer = new HelpViewer(std::move(file), helpFile, host);
+    PlaceOver(viewer, owner ? owner->window() : nullptr);
     viewer->show();
     return viewer;
 }

@@ -28,11 +28,18 @@ public:
 
     QVariant loadResource(int type, const QUrl& name) override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Pictures wider than the pane are shown at its width, their shape kept.
+    void fitPictures();
+
     std::unique_ptr<ChmFile> m_file;
 };
 
-// The program's own help window: contents, index and the topic, with Back and Forward.
+// The program's own help window: contents, index and the topic, with Back and Forward. It
+// opens over the window it was asked from.
 class HelpViewer final : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HelpViewer)

@@ -3,8 +3,6 @@
 #include "rawdir.h"
 #include "tracklistmodel.h"
 
-#include <QFile>
-
 FileListBox::FileListBox(TrackListModel* tracks, QWidget* parent) : ListBox(parent), m_tracks(tracks)
 {
     setListModel(tracks);
@@ -15,8 +13,7 @@ QString FileListBox::Path() const
     return DisplayPath(m_tracks->folder());
 }
 
-void FileListBox::SetPath(const QString& path)
+void FileListBox::SetPath(const std::string& path)
 {
-    // The folder browser names folders as text; the names listed in it stay bytes.
-    m_tracks->setFolder(QFile::encodeName(path).toStdString());
+    m_tracks->setFolder(path);
 }

@@ -2,6 +2,8 @@
 
 #include "listbox.h"
 
+#include <string>
+
 class TrackListModel;
 
 // The hidden file list: a view of the track-list model, whose current index (-1 for none)
@@ -15,7 +17,7 @@ public:
     // The folder as text, with a trailing separator.
     QString Path() const;
     // Lists the folder afresh, even when the path is unchanged.
-    void SetPath(const QString& path);
+    void SetPath(const std::string& path);
 
 private:
     TrackListModel* m_tracks;

@@ -1,18 +1,12 @@
 #include "folderlist.h"
 
-#include "dirsearch.h"
+#include "rawdir.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyle>
 
-#include <algorithm>
-
-namespace {
-constexpr int PathRole = Qt::UserRole;
-}
+#include <vector>
 
 FolderList::FolderList(QWidget* parent) : QTreeWidget(parent)
 {
@@ -28,14 +22,28 @@ FolderList::FolderList(QWidget* parent) : QTreeWidget(parent)
     connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { open(item); });
 }
 
+QString FolderList::Path() const
+{
+    return DisplayPath(m_path);
+}
+
 bool FolderList::SetPath(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.isDir() || !info.isReadable() || !QDir(path).isReadable())
+    return SetNativePath(::NativePath(path));
+}
+
+bool FolderList::SetNativePath(const std::string& path)
+{
+    const NativePathInfo info = InspectPath(path);
+    if (!info.isFolder || !info.readable)
         return false;
-    const QString clean = QDir::toNativeSeparators(QDir::cleanPath(info.absoluteFilePath()));
+    bool listed = false;
+    ListSubFolders(path, &listed);
+    if (!listed)
+        return false;
+    std::string clean = CleanNativePath(path);
     const bool changed = clean != m_path;
-    m_path = clean;
+    m_path = std::move(clean);
     rebuild();
     if (changed)
         emit Change();
@@ -46,9 +54,9 @@ void FolderList::open(QTreeWidgetItem* item)
 {
     if (!item)
         return;
-    const QString target = item->data(0, PathRole).toString();
-    if (!SetPath(target))
-        emit Refused(target);
+    const std::string target = item->data(0, PathRole).toByteArray().toStdString();
+    if (!SetNativePath(target))
+        emit Refused(DisplayPath(target));
 }
 
 void FolderList::keyPressEvent(QKeyEvent* event)
@@ -65,31 +73,28 @@ void FolderList::rebuild()
     clear();
     const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    auto addItem = [](QTreeWidgetItem* item, const QString& text, const QIcon& icon, const std::string& path) {
+        item->setText(0, text);
+        item->setIcon(0, icon);
+        item->setData(0, PathRole, QByteArray::fromStdString(path));
+        return item;
+    };
 
     // The chain from the root down to the current folder.
-    QStringList chain;
-    QDir dir(QDir::fromNativeSeparators(m_path));
-    do {
-        chain.prepend(dir.absolutePath());
-    } while (dir.cdUp());
+    std::vector<std::string> chain;
+    for (std::string folder = m_path; !folder.empty(); folder = NativeParent(folder))
+        chain.insert(chain.begin(), folder);
 
     QTreeWidgetItem* parentItem = nullptr;
-    for (const QString& folder : chain) {
-        const QString name = QDir(folder).isRoot() ? QDir::toNativeSeparators(folder) : QFileInfo(folder).fileName();
+    for (const std::string& folder : chain) {
+        const std::string name = parentItem ? NativeFileName(folder) : folder;
         auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(this);
-        item->setText(0, name);
-        item->setIcon(0, openIcon);
-        item->setData(0, PathRole, QDir::toNativeSeparators(folder));
-        parentItem = item;
+        parentItem = addItem(item, DisplayPath(name), openIcon, folder);
     }
-    QStringList children = QDir(QDir::fromNativeSeparators(m_path)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    std::sort(children.begin(), children.end(), FileNameLess);
-    for (const QString& child : children) {
-        auto* item = new QTreeWidgetItem(parentItem);
-        item->setText(0, child);
-        item->setIcon(0, closedIcon);
-        item->setData(0, PathRole, QDir::toNativeSeparators(QDir(QDir::fromNativeSeparators(m_path)).filePath(child)));
-    }
+    std::vector<QString> shown;
+    const std::vector<std::string> children = ListSubFolders(m_path, nullptr, &shown);
+    for (std::size_t i = 0; i < children.size(); ++i)
+        addItem(new QTreeWidgetItem(parentItem), shown[i], closedIcon, JoinNativePath(m_path, children[i]));
     expandAll();
     setCurrentItem(parentItem);
     scrollToItem(parentItem);

@@ -2,18 +2,26 @@
 
 #include <QTreeWidget>
 
+#include <string>
+
 // The folder browser: the current folder's ancestors from the drive's root down, the current
 // folder, and its sub-folders. Double-click or Enter opens a folder; every change of the
-// current folder is reported once by Change.
+// current folder is reported once by Change. Folders are the file system's bytes, so a name
+// that is not valid text can still be entered.
 class FolderList final : public QTreeWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FolderList)
 public:
     explicit FolderList(QWidget* parent = nullptr);
 
-    QString Path() const { return m_path; }
+    // Each item's folder, as bytes.
+    static constexpr int PathRole = Qt::UserRole;
+
+    QString Path() const;
+    const std::string& NativePath() const { return m_path; }
     // False, with nothing changed, when the folder does not exist or cannot be read.
     bool SetPath(const QString& path);
+    bool SetNativePath(const std::string& path);
 
 signals:
     void Change();
@@ -27,5 +35,5 @@ private:
     void open(QTreeWidgetItem* item);
     void rebuild();
 
-    QString m_path;
+    std::string m_path;
 };

@@ -3,12 +3,13 @@
 #include "aboutconfig.h"
 #include "aboutpicture.h"
 #include "focusring.h"
-#include "handcursor.h"
 #include "helpviewer.h"
+#include "imagebutton.h"
 #include "messagebox.h"
 #include "shexit.h"
 #include "sysinfo.h"
 #include "twips.h"
+#include "windowsetup.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 
 namespace {
 
@@ -48,13 +48,6 @@ void SetTextColour(QLabel* label, const QColor& colour)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
-}
-
-template <typename Control>
-Control* Named(Control* control, const char* name)
-{
-    control->setObjectName(QLatin1String(name));
-    return control;
 }
 
 // A caption wider than its button, in a face wider than designed, is set a little smaller.
@@ -170,8 +163,7 @@ void frmAbout::connectControls()
     connect(Command3, &QPushButton::clicked, this, &frmAbout::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &frmAbout::Command4_Click);
     connect(picIcon, &AboutPicture::clicked, this, &frmAbout::picIcon_Click);
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [this] { ShowHelp(this); });
+    OnHelpKey(this, [this] { ShowHelp(this); });
 }
 
 void frmAbout::Form_Load()

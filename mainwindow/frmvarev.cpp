@@ -1,13 +1,13 @@
 #include "frmvarev.h"
 
 #include "drivelist.h"
+#include "contrast.h"
 #include "filelistbox.h"
 #include "folderlist.h"
 #include "frmabout.h"
 #include "frmplaylist.h"
 #include "getspec.h"
 #include "helpviewer.h"
-#include "horzit.h"
 #include "imagebutton.h"
 #include "listbox.h"
 #include "listsfolder.h"
@@ -15,10 +15,12 @@
 #include "tracklistmodel.h"
 #include "localeseparators.h"
 #include "messagebox.h"
+#include "rawdir.h"
 #include "shexit.h"
 #include "textbox.h"
 #include "twips.h"
 #include "undokeys.h"
+#include "windowsetup.h"
 
 #include <algorithm>
 
@@ -27,14 +29,19 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QSvgRenderer>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -43,6 +50,9 @@ namespace {
 constexpr int kClientWidthTwips = 10110;
 constexpr int kClientHeightTwips = 6390;
 constexpr int kListWidthTwips = 3015;
+
+// The banner's title and rule are drawn in this colour; the palette may ask for another.
+constexpr auto kBannerInk = "#1c2b3a";
 
 QLabel* picture(const QString& resource, QSize size, QWidget* parent)
 {
@@ -131,7 +141,7 @@ void frmVarev::createControls()
     lblTimeTotal = new QLabel(tr("Total Time: "), this);
     Label1 = new QLabel(this);
 
-    const std::initializer_list<std::pair<QObject*, const char*>> names = {
+    NameControls({
         {txtDir, "txtDir"}, {txtEditPath, "txtEditPath"}, {lstPlay, "lstPlay"}, {cmdAddTimes2, "cmdAddTimes2"},
         {chkSelect, "chkSelect"}, {List3, "List3"}, {List2, "List2"}, {List1, "List1"}, {Dir1, "Dir1"},
         {cmdAddTimes, "cmdAddTimes"}, {Text1, "Text1"}, {File1, "File1"}, {Drive1, "Drive1"}, {Label3, "Label3"},
@@ -140,24 +150,47 @@ void frmVarev::createControls()
         {imgHelp, "imgHelp"}, {Command1, "Command1"}, {cmdSave, "cmdSave"}, {cmdClear, "cmdClear"},
         {cmdAdd, "cmdAdd"}, {cmdRemove, "cmdRemove"}, {cmdDown, "cmdDown"}, {cmdUp, "cmdUp"},
         {Image1, "Image1"}, {lblSize2, "lblSize2"}, {lblTimeTotal2, "lblTimeTotal2"}, {lblSize, "lblSize"},
-        {lblTimeTotal, "lblTimeTotal"}, {Label1, "Label1"}};
-    for (const auto& [control, name] : names)
-        control->setObjectName(QLatin1String(name));
+        {lblTimeTotal, "lblTimeTotal"}, {Label1, "Label1"}});
 
     Label1->setAutoFillBackground(true);
-    QPalette white = Label1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Label1->setPalette(white);
     Line1->setStyleSheet(QStringLiteral("background: rgb(128,128,128);"));
-    Line2->setStyleSheet(QStringLiteral("background: white;"));
-    for (QLabel* label : {lblSize, lblTimeTotal}) {
+    for (QLabel* label : {lblSize, lblTimeTotal})
         label->setAttribute(Qt::WA_TranslucentBackground);
-        QPalette black = label->palette();
-        black.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(black);
-    }
+    paintHeader();
     for (QLabel* centred : {Label3, Label2, lblTimeTotal2})
         centred->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void frmVarev::paintHeader()
+{
+    // The header is a band of the palette's base colour, white in the classic look; its title
+    // keeps its navy only where that stands out from the band.
+    const QPalette colours = palette();
+    const QColor band = colours.color(QPalette::Base);
+    QPalette header = Label1->palette();
+    header.setColor(QPalette::Window, band);
+    Label1->setPalette(header);
+    Line2->setStyleSheet(QStringLiteral("background: %1;").arg(colours.color(QPalette::Light).name()));
+    const QColor ink = ReadableOn(band, QColor(QLatin1String(kBannerInk)), colours.color(QPalette::Text));
+    QFile banner(QStringLiteral(":/images/banner.svg"));
+    if (banner.open(QIODevice::ReadOnly)) {
+        QSvgRenderer renderer(banner.readAll().replace(kBannerInk, ink.name().toLatin1()));
+        const qreal scale = devicePixelRatioF();
+        QImage image(QSize(450, 50) * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(0, 0, 450, 50));
+        painter.end();
+        Image3->setPixmap(QPixmap::fromImage(image));
+    }
+    // The folder totals stand on the window itself: black where black can be read.
+    for (QLabel* label : {lblSize, lblTimeTotal}) {
+        QPalette text = label->palette();
+        text.setColor(QPalette::WindowText,
+                      ReadableOn(colours.color(QPalette::Window), Qt::black, colours.color(QPalette::WindowText)));
+        label->setPalette(text);
+    }
 }
 
 void frmVarev::placeControls()
@@ -237,21 +270,15 @@ void frmVarev::connectControls()
 
 bool frmVarev::event(QEvent* event)
 {
+    // A new palette (a dark desktop theme, say) repaints the header in colours it can show.
+    if (event->type() == QEvent::PaletteChange)
+        paintHeader();
     // Files may have gone or come back while another program had the focus.
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
         m_playlist->recheckFiles();
-    return QWidget::event(event);
-}
-
-void frmVarev::keyPressEvent(QKeyEvent* event)
-{
-    // F1 anywhere in this window, whatever Shift, Ctrl and Alt: no control takes the key, so
-    // it comes here.
-    if (event->key() == Qt::Key_F1) {
-        imgHelp_Click();
-        return;
+        rereadFolderIfChanged();
     }
-    QWidget::keyPressEvent(event);
+    return QWidget::event(event);
 }
 
 void frmVarev::setLabel(QLabel* label, const QString& text)
@@ -321,11 +348,10 @@ void frmVarev::Form_Load()
     }
     LoadPlaylistNames();
 
-    if (Dir1->Path().isEmpty()) {
+    if (Dir1->NativePath().empty()) {
         // The browser starts where the process was started; that is no change of folder.
         const QSignalBlocker quiet(Dir1);
-        const QString start = QDir::toNativeSeparators(QDir::currentPath());
-        if (!Dir1->SetPath(start))
+        if (!Dir1->SetNativePath(CleanNativePath(".")))
             Dir1->SetPath(QDir::toNativeSeparators(QDir::rootPath()));
         Drive1->SelectDriveOf(Dir1->Path());
     }

@@ -51,7 +51,6 @@ public:
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void Drive1_Change();
@@ -123,8 +122,12 @@ private:
     void placeControls();
     void connectControls();
     void connectKeys();
+    // The header band, its title and the folder totals in colours the palette can show.
+    void paintHeader();
     void fillTrackList();
     void trackListFilled();
+    // Lists the folder again, ticks kept, when names came or went while the window was inactive.
+    void rereadFolderIfChanged();
     // Starts a totals pass in place of the one job holds; its running totals go to the two labels.
     TotalsJob& startTotalsJob(std::unique_ptr<TotalsJob>& job, std::vector<std::string> paths, QLabel* timeLabel,
                               const QString& timeCaption, QLabel* sizeLabel, const QString& sizeCaption);
@@ -148,6 +151,9 @@ private:
     TrackListModel* m_tracks = nullptr;
     // A folder change runs the totals once its listing is in; the start-up listing does not.
     bool m_totalsWhenListed = false;
+    // The folder's modification time when it was last listed, and the ticks a reread restores.
+    std::int64_t m_listedModified = 0;
+    std::vector<std::string> m_ticksToKeep;
     QPointer<frmPlaylist> m_editor;
     // The file each My Playlists entry was listed from, in lstPlay's order.
     std::vector<ListedPlaylist> m_playlists;

@@ -7,18 +7,19 @@
 #include "hourglass.h"
 #include "localeseparators.h"
 #include "messagebox.h"
+#include "rawdir.h"
 #include "textbox.h"
 #include "tracklistmodel.h"
 #include "trackreport.h"
 #include "updatelock.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 void frmVarev::Drive1_Change()
@@ -41,6 +42,7 @@ void frmVarev::reportDirRefused(const QString& path)
 void frmVarev::Dir1_Change()
 {
     chkSelect->setChecked(false);
+    m_ticksToKeep.clear();
     // The old folder's totals end now; the new folder's start once it is listed.
     m_folderJob.reset();
     m_totalsWhenListed = true;
@@ -50,13 +52,35 @@ void frmVarev::Dir1_Change()
 void frmVarev::fillTrackList()
 {
     // One listing of the folder fills the model that File1 and List1 both show.
-    const QString path = Dir1->Path();
-    File1->SetPath(path.endsWith(QDir::separator()) ? path : path + QDir::separator());
+    m_listedModified = InspectPath(Dir1->NativePath()).modified;
+    // With a trailing separator, as the folder's path joined to no name.
+    File1->SetPath(JoinNativePath(Dir1->NativePath(), std::string()));
+}
+
+void frmVarev::rereadFolderIfChanged()
+{
+    const std::string& folder = Dir1->NativePath();
+    if (folder.empty() || m_tracks->isListing() || InspectPath(folder).modified == m_listedModified)
+        return;
+    m_ticksToKeep.clear();
+    for (int row = 0; row < m_tracks->count(); ++row) {
+        if (m_tracks->isChecked(row))
+            m_ticksToKeep.push_back(m_tracks->name(row));
+    }
+    // The totals were those of the files that were there.
+    m_folderJob.reset();
+    m_totalsWhenListed = true;
+    fillTrackList();
 }
 
 void frmVarev::trackListFilled()
 {
     List1->SetListIndex(-1);
+    for (int row = 0; row < m_tracks->count() && !m_ticksToKeep.empty(); ++row) {
+        if (std::find(m_ticksToKeep.begin(), m_ticksToKeep.end(), m_tracks->name(row)) != m_ticksToKeep.end())
+            m_tracks->setData(m_tracks->index(row), Qt::Checked, Qt::CheckStateRole);
+    }
+    m_ticksToKeep.clear();
     if (!std::exchange(m_totalsWhenListed, false))
         return;
     if (File1->ListCount() == 0) {

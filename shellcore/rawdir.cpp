@@ -1,21 +1,20 @@
 #include "rawdir.h"
 
-#include "dirsearch.h"
-
 #include <QByteArray>
+#include <QDir>
 
 #include <algorithm>
 #include <numeric>
 
 #ifdef _WIN32
 #include <QCoreApplication>
-#include <QDir>
+#include <QDateTime>
 #include <QFileInfo>
-#include <QStringList>
 #else
 #include <QFile>
 
 #include <cerrno>
+#include <filesystem>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -44,36 +43,70 @@ bool EndsWith(const char* name, std::size_t length, std::string_view suffix)
     return true;
 }
 
-// A regular file, or a symbolic link to one, as QDir::Files counts them.
-bool IsNormalFile(int folderFd, const dirent* entry)
+// The entry's kind as QDir counts it: symbolic links followed.
+bool HasKind(int folderFd, const dirent* entry, unsigned char type, mode_t mode)
 {
-    if (entry->d_type == DT_REG)
+    if (entry->d_type == type)
         return true;
     if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
         return false;
     struct stat info;
-    return ::fstatat(folderFd, entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+    return ::fstatat(folderFd, entry->d_name, &info, 0) == 0 && (info.st_mode & S_IFMT) == mode;
+}
+
+// The names in folder that keep accepts, hidden ones left out as in the window's listings.
+template <typename Keep>
+std::vector<std::string> ListEntries(const std::string& folder, bool* ok, Keep keep)
+{
+    std::vector<std::string> names;
+    DIR* dir = folder.empty() ? nullptr : ::opendir(folder.c_str());
+    if (ok != nullptr)
+        *ok = dir != nullptr;
+    if (dir == nullptr)
+        return names;
+    const int fd = ::dirfd(dir);
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (entry == nullptr)
+            break;
+        if (entry->d_name[0] != '.' && keep(fd, entry))
+            names.emplace_back(entry->d_name);
+    }
+    if (errno != 0 && ok != nullptr)
+        *ok = false;
+    ::closedir(dir);
+    return names;
 }
 #endif
 
+// The one sort key of every list: case-folded text, then the text itself.
+struct NameKey {
+    explicit NameKey(QString text) : folded(text.toCaseFolded()), shown(std::move(text)) {}
+    QString folded;
+    QString shown;
+};
+
+int CompareNames(const NameKey& a, const NameKey& b)
+{
+    if (const int c = QString::compare(a.folded, b.folded, Qt::CaseSensitive); c != 0)
+        return c;
+    return QString::compare(a.shown, b.shown, Qt::CaseSensitive);
+}
+
 void SortForDisplay(std::vector<std::string>& names, std::vector<QString>* shownOut)
 {
-    // FileNameLess on the display text, compared through case-folded keys made once per name.
-    struct Key {
-        QString folded;
-        QString shown;
+    // Keys are made once per name, not once per comparison.
+    struct Entry {
+        NameKey key;
         std::string name;
     };
-    std::vector<Key> keys;
-    keys.reserve(names.size());
-    for (std::string& name : names) {
-        QString shown = DisplayPath(name);
-        keys.push_back({shown.toCaseFolded(), std::move(shown), std::move(name)});
-    }
-    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-        if (const int c = QString::compare(a.folded, b.folded, Qt::CaseSensitive); c != 0)
-            return c < 0;
-        if (const int c = QString::compare(a.shown, b.shown, Qt::CaseSensitive); c != 0)
+    std::vector<Entry> entries;
+    entries.reserve(names.size());
+    for (std::string& name : names)
+        entries.push_back({NameKey(DisplayPath(name)), std::move(name)});
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (const int c = CompareNames(a.key, b.key); c != 0)
             return c < 0;
         // Different bytes that show alike still get one fixed order.
         return a.name < b.name;
@@ -81,24 +114,29 @@ void SortForDisplay(std::vector<std::string>& names, std::vector<QString>* shown
     names.clear();
     if (shownOut != nullptr) {
         shownOut->clear();
-        shownOut->reserve(keys.size());
+        shownOut->reserve(entries.size());
     }
-    for (Key& key : keys) {
-        names.push_back(std::move(key.name));
+    for (Entry& entry : entries) {
+        names.push_back(std::move(entry.name));
         if (shownOut != nullptr)
-            shownOut->push_back(std::move(key.shown));
+            shownOut->push_back(std::move(entry.key.shown));
     }
+}
+
+bool IsSeparator(char c)
+{
+    return c == kSeparator || c == '/';
 }
 
 } // namespace
 
 #ifdef _WIN32
 
-std::vector<std::string> ListFolderFilesEndingIn(const std::string& folder, std::string_view suffix, bool* ok,
-                                                 std::vector<QString>* shown)
+namespace {
+
+std::vector<std::string> ListEntries(const std::string& folder, bool* ok, const QString& pattern, QDir::Filters kinds)
 {
-    const QString pattern = QLatin1Char('*') + QString::fromLatin1(suffix.data(), static_cast<qsizetype>(suffix.size()));
-    const QDir dir(QString::fromUtf8(folder), pattern, QDir::NoSort, QDir::Files);
+    const QDir dir(QString::fromUtf8(folder), pattern, QDir::NoSort, kinds | QDir::NoDotAndDotDot);
     const bool listed = !folder.empty() && dir.exists() && dir.isReadable();
     if (ok != nullptr)
         *ok = listed;
@@ -107,6 +145,23 @@ std::vector<std::string> ListFolderFilesEndingIn(const std::string& folder, std:
         return names;
     for (const QString& name : dir.entryList())
         names.push_back(name.toUtf8().toStdString());
+    return names;
+}
+
+} // namespace
+
+std::vector<std::string> ListFolderFilesEndingIn(const std::string& folder, std::string_view suffix, bool* ok,
+                                                 std::vector<QString>* shown)
+{
+    const QString pattern = QLatin1Char('*') + QString::fromLatin1(suffix.data(), static_cast<qsizetype>(suffix.size()));
+    std::vector<std::string> names = ListEntries(folder, ok, pattern, QDir::Files);
+    SortForDisplay(names, shown);
+    return names;
+}
+
+std::vector<std::string> ListSubFolders(const std::string& folder, bool* ok, std::vector<QString>* shown)
+{
+    std::vector<std::string> names = ListEntries(folder, ok, QString(), QDir::Dirs);
     SortForDisplay(names, shown);
     return names;
 }
@@ -116,10 +171,21 @@ QString DisplayPath(const std::string& path)
     return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
 }
 
+std::string NativePath(const QString& path)
+{
+    return path.toUtf8().toStdString();
+}
+
+std::string CleanNativePath(const std::string& path)
+{
+    return NativePath(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(DisplayPath(path)).absoluteFilePath())));
+}
+
 NativePathInfo InspectPath(const std::string& path)
 {
     const QFileInfo info(DisplayPath(path));
-    return {info.exists(), info.isDir(), info.isReadable()};
+    return {info.exists(), info.isDir(), info.isReadable(),
+            info.exists() ? info.lastModified().toMSecsSinceEpoch() * 1000000 : 0};
 }
 
 std::vector<std::string> NativeArguments(int, char*[])
@@ -137,27 +203,18 @@ std::vector<std::string> NativeArguments(int, char*[])
 std::vector<std::string> ListFolderFilesEndingIn(const std::string& folder, std::string_view suffix, bool* ok,
                                                  std::vector<QString>* shown)
 {
-    std::vector<std::string> names;
-    DIR* dir = folder.empty() ? nullptr : ::opendir(folder.c_str());
-    if (ok != nullptr)
-        *ok = dir != nullptr;
-    if (dir == nullptr)
-        return names;
-    const int fd = ::dirfd(dir);
-    for (;;) {
-        errno = 0;
-        const dirent* entry = ::readdir(dir);
-        if (entry == nullptr)
-            break;
-        const std::size_t length = std::char_traits<char>::length(entry->d_name);
-        // Hidden files stay out, as in the window's listing.
-        if (entry->d_name[0] == '.' || !EndsWith(entry->d_name, length, suffix) || !IsNormalFile(fd, entry))
-            continue;
-        names.emplace_back(entry->d_name, length);
-    }
-    if (errno != 0 && ok != nullptr)
-        *ok = false;
-    ::closedir(dir);
+    std::vector<std::string> names = ListEntries(folder, ok, [suffix](int fd, const dirent* entry) {
+        return EndsWith(entry->d_name, std::char_traits<char>::length(entry->d_name), suffix) &&
+               HasKind(fd, entry, DT_REG, S_IFREG);
+    });
+    SortForDisplay(names, shown);
+    return names;
+}
+
+std::vector<std::string> ListSubFolders(const std::string& folder, bool* ok, std::vector<QString>* shown)
+{
+    std::vector<std::string> names =
+        ListEntries(folder, ok, [](int fd, const dirent* entry) { return HasKind(fd, entry, DT_DIR, S_IFDIR); });
     SortForDisplay(names, shown);
     return names;
 }
@@ -167,12 +224,27 @@ QString DisplayPath(const std::string& path)
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
+std::string NativePath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+std::string CleanNativePath(const std::string& path)
+{
+    std::error_code error;
+    std::string clean = std::filesystem::absolute(std::filesystem::path(path), error).lexically_normal().string();
+    while (clean.size() > 1 && clean.back() == kSeparator)
+        clean.pop_back();
+    return clean;
+}
+
 NativePathInfo InspectPath(const std::string& path)
 {
     struct stat info;
     if (path.empty() || ::stat(path.c_str(), &info) != 0)
         return {};
-    return {true, S_ISDIR(info.st_mode), ::access(path.c_str(), R_OK) == 0};
+    return {true, S_ISDIR(info.st_mode), ::access(path.c_str(), R_OK) == 0,
+            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 
 std::vector<std::string> NativeArguments(int argc, char* argv[])
@@ -190,11 +262,46 @@ std::vector<std::string> ListFolderFiles(const std::string& folder, bool* ok, st
     return ListFolderFilesEndingIn(folder, ".mp3", ok, shown);
 }
 
+bool FileNameLess(const QString& a, const QString& b)
+{
+    return CompareNames(NameKey(a), NameKey(b)) < 0;
+}
+
+QStringList SearchFiles(const QString& folder, const QString& pattern)
+{
+    if (folder.isEmpty())
+        return {};
+    // Without QDir::CaseSensitive the name filter ignores letter case.
+    const QStringList found = QDir(folder, pattern, QDir::NoSort, QDir::Files).entryList();
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(found.size()));
+    for (const QString& name : found)
+        names.push_back(NativePath(name));
+    std::vector<QString> shown;
+    SortForDisplay(names, &shown);
+    return QStringList(shown.begin(), shown.end());
+}
+
 std::string JoinNativePath(const std::string& folder, const std::string& name)
 {
-    if (!folder.empty() && (folder.back() == kSeparator || folder.back() == '/'))
+    if (!folder.empty() && IsSeparator(folder.back()))
         return folder + name;
     return folder + kSeparator + name;
+}
+
+QString JoinPath(const QString& folder, const QString& name)
+{
+    return DisplayPath(JoinNativePath(NativePath(folder), NativePath(name)));
+}
+
+std::string NativeParent(const std::string& path)
+{
+    const std::size_t last = path.find_last_of(kSeparators);
+    if (last == std::string::npos || last + 1 == path.size())
+        return {};
+    // The root keeps its separator: "/" or "C:\\".
+    const bool rootBelow = last == 0 || (last == 2 && path[1] == ':');
+    return path.substr(0, rootBelow ? last + 1 : last);
 }
 
 std::string NativeFileName(const std::string& path)

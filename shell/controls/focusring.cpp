@@ -9,6 +9,8 @@
 FocusRing::FocusRing(QWidget* window) : QFocusFrame(window)
 {
     setObjectName(QStringLiteral("focusRing"));
+    // Until a control has the focus there is nothing to ring; shown, it would sit in a corner.
+    hide();
     connect(qApp, &QApplication::focusChanged, this, [this, window](QWidget*, QWidget* now) {
         const bool ours = now && now->window() == window && !qobject_cast<ImageButton*>(now);
         setWidget(ours ? now : nullptr);

@@ -1,13 +1,10 @@
 #include "imagebutton.h"
 
-#include "handcursor.h"
-
-#include <QAbstractItemView>
-#include <QItemSelectionModel>
+#include <QBitmap>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QShortcut>
+#include <QPixmap>
 #include <QStyle>
 
 ImageButton::ImageButton(const QString& picture, const QString& toolTip, QWidget* parent)
@@ -86,43 +83,13 @@ void ImageButton::leaveEvent(QEvent* event)
     QAbstractButton::leaveEvent(event);
 }
 
-void PressOnListKey(QAbstractItemView* list, const QKeySequence& key, ImageButton* button)
+const QCursor& HandCursor()
 {
-    auto* shortcut = new QShortcut(key, list);
-    shortcut->setContext(Qt::WidgetShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, button, [list, button] {
-        const QItemSelectionModel* selection = list->selectionModel();
-        if (selection && selection->hasSelection())
-            button->click();
-    });
-}
-
-namespace {
-
-template <typename T = QWidget>
-T* Named(const QWidget* window, const char* name)
-{
-    T* control = window->findChild<T*>(QLatin1String(name));
-    Q_ASSERT_X(control, "keyboard path", name);
-    return control;
-}
-
-} // namespace
-
-void ChainTabOrder(QWidget* window, std::initializer_list<const char*> names)
-{
-    const char* previous = nullptr;
-    for (const char* name : names) {
-        if (previous)
-            QWidget::setTabOrder(Named(window, previous), Named(window, name));
-        previous = name;
-    }
-}
-
-void ConnectPlaylistKeys(QWidget* window, const char* list)
-{
-    auto* playlist = Named<QAbstractItemView>(window, list);
-    PressOnListKey(playlist, QKeySequence(Qt::Key_Delete), Named<ImageButton>(window, "cmdRemove"));
-    PressOnListKey(playlist, QKeySequence(Qt::CTRL | Qt::Key_Up), Named<ImageButton>(window, "cmdUp"));
-    PressOnListKey(playlist, QKeySequence(Qt::CTRL | Qt::Key_Down), Named<ImageButton>(window, "cmdDown"));
+    static const QCursor cursor = [] {
+        const QPixmap picture(QStringLiteral(":/cursors/hand101.png"));
+        if (picture.isNull())
+            return QCursor(Qt::PointingHandCursor);
+        return QCursor(picture, 6, 0);
+    }();
+    return cursor;
 }

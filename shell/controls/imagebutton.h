@@ -1,12 +1,8 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QCursor>
 #include <QIcon>
-
-#include <initializer_list>
-
-class QAbstractItemView;
-class QKeySequence;
 
 // A picture that takes clicks and shows a tool tip, with no caption; the hand cursor over it.
 // It is reached with Tab and pressed with Space or Enter; a screen reader names it by its tool tip.
@@ -31,11 +27,5 @@ private:
     bool m_hover = false;
 };
 
-// Presses button when key is pressed in list while one of its entries is selected, so a key
-// does exactly what the button does and nothing when there is nothing to act on.
-void PressOnListKey(QAbstractItemView* list, const QKeySequence& key, ImageButton* button);
-
-// The keyboard path through a window: its named controls chained in the Tab order given, and
-// Delete, Ctrl+Up and Ctrl+Down in the named playlist pressing cmdRemove, cmdUp and cmdDown.
-void ChainTabOrder(QWidget* window, std::initializer_list<const char*> names);
-void ConnectPlaylistKeys(QWidget* window, const char* list);
+// Cursor 101: the pointing hand shown over image buttons, hot spot at the fingertip (6, 0).
+const QCursor& HandCursor();

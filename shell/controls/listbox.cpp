@@ -1,5 +1,7 @@
 #include "listbox.h"
 
+#include "contrast.h"
+
 #include <QDrag>
 #include <QDropEvent>
 #include <QHash>
@@ -29,7 +31,7 @@ protected:
     {
         QStyledItemDelegate::initStyleOption(option, index);
         if (m_list->greyedRole() >= 0 && index.data(m_list->greyedRole()).toBool())
-            option->palette.setColor(QPalette::Text, option->palette.color(QPalette::Disabled, QPalette::Text));
+            option->palette.setColor(QPalette::Text, GreyedText(option->palette));
     }
 
 private:

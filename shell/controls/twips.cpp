@@ -1,5 +1,7 @@
 #include "twips.h"
 
+#include "listbox.h"
+
 #include <QWidget>
 
 #include <cmath>
@@ -19,4 +21,10 @@ int ListExtentPixels(int widthTwips, double twipsPerPixel)
 {
     // nearbyint rounds exact halves to even in the default rounding mode.
     return static_cast<int>(std::nearbyint(widthTwips / twipsPerPixel * 2.0));
+}
+
+void SendHorizontalExtent(ListBox* list, int pixels)
+{
+    if (list)
+        list->setHorizontalExtent(pixels);
 }

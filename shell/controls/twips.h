@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+class ListBox;
 class QWidget;
 
 // Layouts are written in twips (1/1440 inch); the windows are laid out at 15 twips per pixel.
@@ -14,3 +15,5 @@ QRect TwipsRect(int left, int top, int width, int height);
 double ScreenTwipsPerPixelX(const QWidget* widget);
 // Scroll extent for a list: twice its width in pixels, halves to the even neighbour.
 int ListExtentPixels(int widthTwips, double twipsPerPixel);
+// Lets the list scroll sideways up to the given width in pixels.
+void SendHorizontalExtent(ListBox* list, int pixels);

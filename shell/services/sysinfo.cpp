@@ -1,8 +1,7 @@
 #include "sysinfo.h"
 
-#include "dirsearch.h"
 #include "messagebox.h"
-#include "pathjoin.h"
+#include "rawdir.h"
 #include "registry.h"
 #include "servicehook.h"
 

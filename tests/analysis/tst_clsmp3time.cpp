@@ -1,6 +1,6 @@
 #include "clsMP3time.h"
 #include "displayformat.h"
-#include "mp3fixture.h"
+#include "mp3writer.h"
 
 #include <QTemporaryDir>
 #include <QTest>

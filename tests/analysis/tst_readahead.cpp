@@ -1,5 +1,5 @@
 #include "clsMP3time.h"
-#include "mp3fixture.h"
+#include "mp3writer.h"
 #include "readahead.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "mp3fixture.h"
+#include "mp3writer.h"
 #include "totalspass.h"
 #include "trackreport.h"
 

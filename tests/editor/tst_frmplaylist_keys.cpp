@@ -2,6 +2,7 @@
 #include "frmplaylist.h"
 #include "imagebutton.h"
 #include "keyboardpath.h"
+#include "mp3writer.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -41,10 +42,8 @@ void tst_FrmPlaylistKeys::init()
     m_messages = std::make_unique<FakeMessageBoxes>();
     m_tracks.clear();
     for (const char* name : {"a.mp3", "b.mp3", "c.mp3"}) {
-        // 128 kbit/s, 44100 Hz MPEG-1 Layer III: 4,000,000 bytes play for 249 seconds.
-        QFile track(m_dir->filePath(name));
-        QVERIFY(track.open(QIODevice::WriteOnly) && track.write("\xFF\xFB\x90\x64", 4) == 4 && track.resize(4000000));
-        m_tracks << track.fileName();
+        m_tracks << m_dir->filePath(name);
+        QVERIFY(WriteMp3(m_tracks.last(), kTrackBytes));
     }
 }
 
@@ -91,6 +90,10 @@ void tst_FrmPlaylistKeys::imageButtons()
         QCOMPARE(iface->role(), QAccessible::Button);
         QCOMPARE(iface->text(QAccessible::Name), toolTip);
     }
+    // A screen reader names the list too, not just "list".
+    QAccessibleInterface* entries = QAccessible::queryAccessibleInterface(list());
+    QCOMPARE(entries->text(QAccessible::Name), QStringLiteral("Playlist entries"));
+    QVERIFY(!entries->text(QAccessible::Description).isEmpty());
     // Space on the focused Close button closes the editor.
     auto* close = m_editor->findChild<ImageButton*>("cmdClose");
     close->setFocus(Qt::TabFocusReason);

@@ -12,7 +12,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QToolBar>
@@ -50,6 +54,28 @@ QList<Topic> SourceTopics(const QString& fileName)
         topics.append({match.captured(1), QUrl(QStringLiteral("chm:/") + match.captured(2)), 0});
     }
     return topics;
+}
+
+enum class HelpFileKind { Compiled, Missing, Folder, Damaged };
+
+// The help file a route test opens: the compiled one, or one of the given kind in dir.
+QString PlaceHelpFile(HelpFileKind kind, const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("Duvorode.chm"));
+    switch (kind) {
+    case HelpFileKind::Compiled:
+        return kHelpFile;
+    case HelpFileKind::Missing:
+        return path;
+    case HelpFileKind::Folder:
+        return QDir().mkdir(path) ? path : QString();
+    case HelpFileKind::Damaged: {
+        QFile damaged(path);
+        const QByteArray bytes = QByteArray("ITSF") + QByteArray(200, '\x7f');
+        return damaged.open(QIODevice::WriteOnly) && damaged.write(bytes) == bytes.size() ? path : QString();
+    }
+    }
+    return {};
 }
 
 HelpBrowser* Browser(HelpViewer* viewer) { return viewer->findChild<HelpBrowser*>("brwTopic"); }
@@ -150,6 +176,8 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
+Q_DECLARE_METATYPE(HelpFileKind)
+
 class tst_HelpViewer final : public QObject {
     Q_OBJECT
 
@@ -173,6 +201,8 @@ private slots:
     void webLinkGoesToDesktop();
     void sitemap_data();
     void sitemap();
+    void opensOverItsOwner();
+    void pictureFitsThePane();
 };
 
 void tst_HelpViewer::initTestCase()
@@ -184,26 +214,26 @@ void tst_HelpViewer::initTestCase()
 
 void tst_HelpViewer::route_data()
 {
-    QTest::addColumn<QString>("file");
+    QTest::addColumn<HelpFileKind>("file");
     QTest::addColumn<bool>("programs");
     QTest::addColumn<bool>("desktop");
     QTest::addColumn<bool>("window");
     QTest::addColumn<QString>("message");
     const QString notFound = QStringLiteral("The help file was not found:\n%1");
-    QTest::newRow("desktop has a program") << "compiled" << true << true << false << "";
-    QTest::newRow("no program: own window") << "compiled" << false << false << true << "";
-    QTest::newRow("missing file") << "missing" << true << false << false << notFound;
-    QTest::newRow("missing file, no program") << "missing" << false << false << false << notFound;
-    QTest::newRow("folder in its place") << "folder" << false << false << false << notFound;
-    QTest::newRow("damaged file, no program") << "damaged" << false << false << false
+    QTest::newRow("desktop has a program") << HelpFileKind::Compiled << true << true << false << "";
+    QTest::newRow("no program: own window") << HelpFileKind::Compiled << false << false << true << "";
+    QTest::newRow("missing file") << HelpFileKind::Missing << true << false << false << notFound;
+    QTest::newRow("missing file, no program") << HelpFileKind::Missing << false << false << false << notFound;
+    QTest::newRow("folder in its place") << HelpFileKind::Folder << false << false << false << notFound;
+    QTest::newRow("damaged file, no program") << HelpFileKind::Damaged << false << false << false
                                               << "The help file \"%1\" is damaged.";
     // The desktop's program is trusted with a file it claims.
-    QTest::newRow("damaged file, desktop program") << "damaged" << true << true << false << "";
+    QTest::newRow("damaged file, desktop program") << HelpFileKind::Damaged << true << true << false << "";
 }
 
 void tst_HelpViewer::route()
 {
-    QFETCH(QString, file);
+    QFETCH(HelpFileKind, file);
     QFETCH(bool, programs);
     QFETCH(bool, desktop);
     QFETCH(bool, window);
@@ -211,18 +241,8 @@ void tst_HelpViewer::route()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QString path = kHelpFile;
-    if (file == QLatin1String("missing")) {
-        path = dir.filePath(QStringLiteral("Duvorode.chm"));
-    } else if (file == QLatin1String("folder")) {
-        path = dir.filePath(QStringLiteral("Duvorode.chm"));
-        QVERIFY(QDir().mkdir(path));
-    } else if (file == QLatin1String("damaged")) {
-        path = dir.filePath(QStringLiteral("Duvorode.chm"));
-        QFile damaged(path);
-        QVERIFY(damaged.open(QIODevice::WriteOnly));
-        damaged.write(QByteArray("ITSF") + QByteArray(200, '\x7f'));
-    }
+    const QString path = PlaceHelpFile(file, dir);
+    QVERIFY(!path.isEmpty());
 
 
     FakeShellOpener shell;
@@ -237,7 +257,8 @@ void tst_HelpViewer::route()
         QCOMPARE(shell.calls.first().owner.data(), &owner);
     }
     // The desktop is asked only about a file that is there.
-    QCOMPARE(shell.asked, message.contains(QLatin1String("not found")) ? QStringList() : QStringList{path});
+    const bool there = file == HelpFileKind::Compiled || file == HelpFileKind::Damaged;
+    QCOMPARE(shell.asked, there ? QStringList{path} : QStringList());
     QCOMPARE(viewer != nullptr, window);
     QCOMPARE(owner.findChildren<HelpViewer*>().size(), window ? 1 : 0);
     if (window) {
@@ -596,6 +617,65 @@ void tst_HelpViewer::sitemap()
     for (const SitemapEntry& entry : ParseSitemap(html))
         parsed << QString::number(entry.depth) + QLatin1Char('|') + entry.name + QLatin1Char('|') + entry.local;
     QCOMPARE(parsed, entries);
+}
+
+void tst_HelpViewer::opensOverItsOwner()
+{
+    FakeShellOpener shell;
+    shell.programs = false;
+    QWidget owner;
+    QRect place(0, 0, 500, 400);
+    place.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center() + QPoint(20, 10));
+    owner.setGeometry(place);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    HelpViewer* viewer = ShowHelp(&owner, kHelpFile);
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    // Centred over the window it came from, not left where the screen begins.
+    const QPoint offset = viewer->frameGeometry().center() - owner.frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    QVERIFY(viewer->screen()->availableGeometry().contains(viewer->frameGeometry()));
+}
+
+void tst_HelpViewer::pictureFitsThePane()
+{
+    OwnHelpWindow help;
+    QVERIFY(help.viewer);
+    QVERIFY(QTest::qWaitForWindowExposed(help.viewer));
+    HelpBrowser* browser = Browser(help.viewer);
+    QVERIFY(ClickLink(browser, QStringLiteral("mainwindow.html")));
+    QCOMPARE(browser->documentTitle(), QStringLiteral("The main window"));
+    const auto picture = [browser]() -> QTextImageFormat {
+        for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                if (it.fragment().charFormat().isImageFormat())
+                    return it.fragment().charFormat().toImageFormat();
+            }
+        }
+        return {};
+    };
+    // Narrower than the picture: scaled down to the pane, its shape kept, no sideways scrolling.
+    for (const int paneWidth : {420, 560}) {
+        help.viewer->resize(paneWidth + 300, 600);
+        auto* splitter = qobject_cast<QSplitter*>(help.viewer->centralWidget());
+        QVERIFY(splitter);
+        splitter->setSizes({help.viewer->width() - paneWidth, paneWidth});
+        QTRY_VERIFY(picture().width() <= browser->viewport()->width());
+        QVERIFY(picture().width() > browser->viewport()->width() - 60);
+        QVERIFY(qAbs(picture().height() / picture().width() - 426.0 / 674.0) < 0.01);
+        QTRY_COMPARE(browser->horizontalScrollBar()->maximum(), 0);
+    }
+    // No empty band under it: its paragraph is about as tall as the picture.
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.text().contains(QChar::ObjectReplacementCharacter))
+            QVERIFY(browser->document()->documentLayout()->blockBoundingRect(block).height() < picture().height() + 40);
+    }
+    // Wide enough: its own size.
+    help.viewer->resize(1200, 700);
+    qobject_cast<QSplitter*>(help.viewer->centralWidget())->setSizes({230, 970});
+    QTRY_COMPARE(picture().width(), 674.0);
+    QCOMPARE(picture().height(), 426.0);
 }
 
 QTEST_MAIN(tst_HelpViewer)

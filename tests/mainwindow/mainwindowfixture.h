@@ -1,16 +1,56 @@
 #pragma once
 
+#include "drivelist.h"
 #include "fakeshell.h"
+#include "filelistbox.h"
+#include "folderlist.h"
 #include "frmvarev.h"
 #include "imagebutton.h"
+#include "listbox.h"
+#include "mp3writer.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstdio>
 #include <memory>
+#include <optional>
+
+// The main window's controls with their types, each looked up once by its design name.
+class MainWindowControls {
+    // First, so the look-ups below can use it.
+    const frmVarev& m_window;
+
+    template <typename T>
+    T* find(const char* name) const
+    {
+        T* control = m_window.findChild<T*>(QLatin1String(name));
+        Q_ASSERT_X(control, "MainWindowControls", name);
+        return control;
+    }
+
+public:
+    explicit MainWindowControls(const frmVarev& w) : m_window(w) {}
+    DriveList* Drive1 = find<DriveList>("Drive1");
+    FolderList* Dir1 = find<FolderList>("Dir1");
+    ListBox* List1 = find<ListBox>("List1");
+    FileListBox* File1 = find<FileListBox>("File1");
+    QCheckBox* chkSelect = find<QCheckBox>("chkSelect");
+    ListBox* List2 = find<ListBox>("List2");
+    ListBox* List3 = find<ListBox>("List3");
+    ListBox* lstPlay = find<ListBox>("lstPlay");
+    ImageButton* cmdAdd = find<ImageButton>("cmdAdd");
+    ImageButton* cmdClear = find<ImageButton>("cmdClear");
+    ImageButton* imgEdit = find<ImageButton>("imgEdit");
+    QLabel* Label1 = find<QLabel>("Label1");
+    QLabel* Image3 = find<QLabel>("Image3");
+    QLabel* lblTimeTotal = find<QLabel>("lblTimeTotal");
+    QLabel* lblSize = find<QLabel>("lblSize");
+    QLabel* lblTimeTotal2 = find<QLabel>("lblTimeTotal2");
+};
 
 // A documents folder and a music folder of their own, the fakes installed, and the main
 // window loaded with the music folder as the process's current folder.
@@ -23,6 +63,8 @@ struct MainWindowFixture {
     FakeMessageBoxes messages;
     FakeFileDialogs dialogs;
     std::unique_ptr<frmVarev> window;
+    // The loaded window's controls.
+    std::optional<MainWindowControls> ui;
 
     MainWindowFixture()
     {
@@ -34,6 +76,7 @@ struct MainWindowFixture {
     frmVarev& load()
     {
         window = std::make_unique<frmVarev>();
+        ui.emplace(*window);
         window->Form_Load();
         settle(*window);
         return *window;
@@ -47,29 +90,6 @@ struct MainWindowFixture {
 
     QString listsDir() const { return documents + "/Duvorode Lists/"; }
 };
-
-// A file of size bytes starting with the given header bytes (zeros after them).
-inline bool WriteMp3(const QString& path, qint64 size, const QByteArray& header = QByteArray::fromHex("FFFB9064"))
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(header) != header.size())
-        return false;
-    return file.resize(size);
-}
-
-// The same, at a path given as the file system's own bytes (which need not be UTF-8).
-inline bool WriteMp3AtBytes(const QByteArray& path, qint64 size)
-{
-    std::FILE* file = std::fopen(path.constData(), "wb");
-    if (!file)
-        return false;
-    const bool written = std::fwrite("\xFF\xFB\x90\x64", 1, 4, file) == 4 && std::fseek(file, size - 1, SEEK_SET) == 0
-                         && std::fputc(0, file) == 0;
-    return std::fclose(file) == 0 && written;
-}
-
-// MPEG-1 Layer III 128 kbit/s 44100 Hz: 4,000,000 bytes play for 249 seconds.
-constexpr qint64 kTrackBytes = 4000000;
 
 inline QByteArray ReadAll(const QString& path)
 {

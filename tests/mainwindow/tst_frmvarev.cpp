@@ -1,5 +1,6 @@
 #include "mainwindowfixture.h"
 
+#include "contrast.h"
 #include "drivelist.h"
 #include "filelistbox.h"
 #include "folderlist.h"
@@ -9,15 +10,26 @@
 #include "listsfolder.h"
 #include "textbox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTimer>
+#include <QWindow>
+#include <QTreeWidgetItemIterator>
 
 #include <QStyle>
 #include <QStyleOptionViewItem>
+
+#include <filesystem>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 class tst_frmVarev final : public QObject {
     Q_OBJECT
@@ -35,12 +47,16 @@ private slots:
     void helpKeys();
     void closingEndsEditor();
     void editAction();
+    void editorStaysAboveMainWindow();
     void editOfMissingPlaylist();
     void driveChoiceMovesToItsRoot();
     void mouseOnTrackShowsStats();
     void folderChangeRunsTotals();
     void folderWithoutTracksResetsCaptions();
     void unreadableFolderIsRefused();
+    void folderNamedInBytesCanBeEntered();
+    void darkPaletteKeepsHeaderReadable();
+    void activationRereadsChangedFolder();
     void selectAll();
     void folderChangeDuringPassShowsNewFolder();
     void closeDuringPassEndsIt();
@@ -240,6 +256,26 @@ void tst_frmVarev::closingEndsEditor()
     QVERIFY(f.messages.shown.isEmpty());
 }
 
+void tst_frmVarev::editorStaysAboveMainWindow()
+{
+    MainWindowFixture f;
+    QDir().mkpath(f.listsDir());
+    QVERIFY(WriteMp3(f.listsDir() + "Rock.m3u", 0));
+    frmVarev& w = f.load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    f.ui->lstPlay->SetListIndex(0);
+    f.ui->imgEdit->click();
+    QPointer<frmPlaylist> editor = w.editor();
+    QVERIFY(editor && editor->isVisible());
+    // A dialog-type window of the main window: window managers keep it above its owner.
+    QCOMPARE(editor->windowType(), Qt::Dialog);
+    QVERIFY(editor->windowHandle());
+    QCOMPARE(editor->windowHandle()->transientParent(), w.windowHandle());
+    QVERIFY(!editor->isModal());
+    QVERIFY(editor->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+}
+
 void tst_frmVarev::editAction()
 {
     MainWindowFixture f;
@@ -302,28 +338,29 @@ void tst_frmVarev::driveChoiceMovesToItsRoot()
 {
     MainWindowFixture f;
     frmVarev& w = f.load();
-    const int root = w.findChild<DriveList*>("Drive1")->findData(QString("/"));
+    DriveList* drives = f.ui->Drive1;
+    // Chooses the entry at index as the user would.
+    const auto choose = [&](int index) {
+        drives->setCurrentIndex(index);
+        emit drives->activated(index);
+        MainWindowFixture::settle(w);
+    };
+    const int root = drives->findData(QString("/"));
     QVERIFY(root >= 0);
     // The process's folder lies on some drive; choose the root one from elsewhere.
-    w.findChild<DriveList*>("Drive1")->addItem("elsewhere", f.music);
-    w.findChild<DriveList*>("Drive1")->setCurrentIndex(w.findChild<DriveList*>("Drive1")->count() - 1);
-    emit w.findChild<DriveList*>("Drive1")->activated(w.findChild<DriveList*>("Drive1")->count() - 1);
-    MainWindowFixture::settle(w);
-    QCOMPARE(w.findChild<FolderList*>("Dir1")->Path(), f.music);
-    w.findChild<DriveList*>("Drive1")->setCurrentIndex(root);
-    emit w.findChild<DriveList*>("Drive1")->activated(root);
-    MainWindowFixture::settle(w);
-    QCOMPARE(w.findChild<FolderList*>("Dir1")->Path(), QString("/"));
-    QCOMPARE(w.findChild<FileListBox*>("File1")->Path(), QString("/"));
+    drives->addItem("elsewhere", f.music);
+    choose(drives->count() - 1);
+    QCOMPARE(f.ui->Dir1->Path(), f.music);
+    choose(root);
+    QCOMPARE(f.ui->Dir1->Path(), QString("/"));
+    QCOMPARE(f.ui->File1->Path(), QString("/"));
 
     // A drive that cannot be read is reported and the browser stays where it was.
-    w.findChild<DriveList*>("Drive1")->addItem("gone", f.root.filePath("no-such-drive"));
-    w.findChild<DriveList*>("Drive1")->setCurrentIndex(w.findChild<DriveList*>("Drive1")->count() - 1);
-    emit w.findChild<DriveList*>("Drive1")->activated(w.findChild<DriveList*>("Drive1")->count() - 1);
-    MainWindowFixture::settle(w);
+    drives->addItem("gone", f.root.filePath("no-such-drive"));
+    choose(drives->count() - 1);
     QCOMPARE(f.messages.shown.size(), 1);
-    QCOMPARE(w.findChild<FolderList*>("Dir1")->Path(), QString("/"));
-    QCOMPARE(w.findChild<DriveList*>("Drive1")->Drive(), QString("/"));
+    QCOMPARE(f.ui->Dir1->Path(), QString("/"));
+    QCOMPARE(drives->Drive(), QString("/"));
 }
 
 void tst_frmVarev::mouseOnTrackShowsStats()
@@ -398,22 +435,126 @@ void tst_frmVarev::unreadableFolderIsRefused()
 {
     MainWindowFixture f;
     frmVarev& w = f.load();
-    const QString before = w.findChild<FolderList*>("Dir1")->Path();
-    QVERIFY(!w.findChild<FolderList*>("Dir1")->SetPath(f.root.filePath("gone")));
-    QCOMPARE(w.findChild<FolderList*>("Dir1")->Path(), before);
+    const QString before = f.ui->Dir1->Path();
+    QVERIFY(!f.ui->Dir1->SetPath(f.root.filePath("gone")));
+    QCOMPARE(f.ui->Dir1->Path(), before);
     // Opening a listed folder that has since vanished is reported, and nothing moves.
     QDir().mkpath(f.music + "/sub");
     w.Form_Load();
     MainWindowFixture::settle(w);
-    QVERIFY(w.findChild<FolderList*>("Dir1")->SetPath(f.music));
+    QVERIFY(f.ui->Dir1->SetPath(f.music));
     MainWindowFixture::settle(w);
     QVERIFY(QDir(f.music + "/sub").removeRecursively());
-    QTreeWidgetItem* sub = w.findChild<FolderList*>("Dir1")->findItems("sub", Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    QTreeWidgetItem* sub = f.ui->Dir1->findItems("sub", Qt::MatchExactly | Qt::MatchRecursive).value(0);
     QVERIFY(sub);
-    emit w.findChild<FolderList*>("Dir1")->itemActivated(sub, 0);
+    emit f.ui->Dir1->itemActivated(sub, 0);
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown.first().text.contains("sub"));
-    QCOMPARE(w.findChild<FolderList*>("Dir1")->Path(), f.music);
+    QCOMPARE(f.ui->Dir1->Path(), f.music);
+}
+
+void tst_frmVarev::folderNamedInBytesCanBeEntered()
+{
+    MainWindowFixture f;
+    // A folder copied from an old 8-bit disk: its name is not valid UTF-8.
+    const QByteArray folder = QFile::encodeName(f.music) + "/old\xff\xfe";
+#ifdef Q_OS_WIN
+    QSKIP("Windows names are UTF-16 text");
+#else
+    QVERIFY(::mkdir(folder.constData(), 0755) == 0);
+#endif
+    // QTemporaryDir cannot remove what it cannot name.
+    const auto removeFolder = qScopeGuard([&folder] { std::filesystem::remove_all(folder.toStdString()); });
+    QVERIFY(WriteMp3AtBytes(folder + "/a.mp3", kTrackBytes));
+    frmVarev& w = f.load();
+    FolderList* dir = f.ui->Dir1;
+    QTreeWidgetItem* item = nullptr;
+    for (QTreeWidgetItemIterator it(dir); *it; ++it) {
+        if ((*it)->data(0, FolderList::PathRole).toByteArray() == folder)
+            item = *it;
+    }
+    QVERIFY(item);
+    QVERIFY(item->text(0).startsWith("old"));
+    const QByteArray above = item->parent()->data(0, FolderList::PathRole).toByteArray();
+    emit dir->itemActivated(item, 0);
+    MainWindowFixture::settle(w);
+    QCOMPARE(QByteArray::fromStdString(dir->NativePath()), folder);
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(f.ui->List1->Items(), QStringList({"a.mp3"}));
+    QCOMPARE(above, QFile::encodeName(f.music));
+}
+
+void tst_frmVarev::activationRereadsChangedFolder()
+{
+    MainWindowFixture f;
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3", "d.mp3"})
+        QVERIFY(WriteMp3(f.music + "/" + name, kTrackBytes));
+    frmVarev& w = f.load();
+    ListBox* tracks = f.ui->List1;
+    const auto activate = [&w] {
+        QEvent active(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&w, &active);
+        MainWindowFixture::settle(w);
+    };
+    for (int row : {0, 1, 3})
+        tracks->SetSelected(row, true);
+
+    // Nothing changed on disk: the list is left alone.
+    QSignalSpy resets(tracks->model(), &QAbstractItemModel::modelReset);
+    activate();
+    QCOMPARE(resets.count(), 0);
+
+    // Another program removed b.mp3 and added e.mp3 meanwhile.
+    QVERIFY(QFile::remove(f.music + "/b.mp3"));
+    QVERIFY(WriteMp3(f.music + "/e.mp3", kTrackBytes));
+    activate();
+    QCOMPARE(tracks->Items(), QStringList({"a.mp3", "c.mp3", "d.mp3", "e.mp3"}));
+    QCOMPARE(f.ui->File1->ListCount(), 4);
+    QList<bool> ticks;
+    for (int row = 0; row < tracks->ListCount(); ++row)
+        ticks << tracks->Selected(row);
+    QCOMPARE(ticks, QList<bool>({true, false, true, false}));
+    // The folder totals now count the files that are there.
+    QTRY_COMPARE(f.ui->lblTimeTotal->text(), QString("Total Time: 0:00:16:36"));
+}
+
+void tst_frmVarev::darkPaletteKeepsHeaderReadable()
+{
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    QPalette dark(QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
+    dark.setColor(QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
+    QApplication::setPalette(dark);
+    MainWindowFixture f;
+    f.load();
+
+    // The header band follows the palette, and its title stands out from it.
+    const QColor band = f.ui->Label1->palette().color(QPalette::Window);
+    QCOMPARE(band, dark.color(QPalette::Base));
+    const QImage banner = f.ui->Image3->pixmap().toImage();
+    double title = 1;
+    for (int y = 0; y < banner.height(); ++y) {
+        for (int x = 0; x < banner.width(); ++x) {
+            const QColor pixel = banner.pixelColor(x, y);
+            if (pixel.alpha() == 255)
+                title = std::max(title, ContrastRatio(pixel, band));
+        }
+    }
+    QVERIFY2(title >= 4.5, qPrintable(QString::number(title)));
+    for (const QLabel* totals : {f.ui->lblTimeTotal, f.ui->lblSize}) {
+        const QPalette label = totals->palette();
+        QVERIFY(ContrastRatio(label.color(QPalette::WindowText), dark.color(QPalette::Window)) >= 4.5);
+    }
+
+    // Switched to a light palette while open, the classic look returns: black on white.
+    QPalette light(QColor(0xef, 0xef, 0xef));
+    light.setColor(QPalette::Base, Qt::white);
+    QApplication::setPalette(light);
+    // The change reaches the window through the event loop.
+    QTRY_COMPARE(f.ui->Label1->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(f.ui->lblTimeTotal->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 void tst_frmVarev::selectAll()

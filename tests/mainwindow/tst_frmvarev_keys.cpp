@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 
 // The keyboard path through the main window: Tab, the image buttons' names and keys, and the
@@ -16,6 +17,7 @@ private slots:
     void imageButtons_data();
     void imageButtons();
     void returnPressesFocusedButton();
+    void listsNamedByCaptions_data();
     void listsNamedByCaptions();
     void playlistKeys_data();
     void playlistKeys();
@@ -38,8 +40,8 @@ frmVarev& tst_FrmVarevKeys::loadWithPlaylist(MainWindowFixture& f)
     for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
         WriteMp3(f.music + "/" + name, kTrackBytes);
     frmVarev& w = f.load();
-    control<QCheckBox>(w, "chkSelect")->click();
-    control<ImageButton>(w, "cmdAdd")->click();
+    f.ui->chkSelect->click();
+    f.ui->cmdAdd->click();
     ActivateWindow(&w);
     return w;
 }
@@ -52,7 +54,7 @@ void tst_FrmVarevKeys::tabOrder()
     const QStringList round = {"Dir1",    "List1",    "chkSelect", "Text1",    "cmdAdd",  "List2",    "cmdUp",
                                "cmdDown", "cmdRemove", "cmdClear", "cmdSave",  "lstPlay", "imgDelete", "imgPlay",
                                "imgEdit", "imgClose", "imgHelp",   "Command1", "Drive1"};
-    QCOMPARE(TabWalk(control(w, "Drive1"), round.size()), round);
+    QCOMPARE(TabWalk(f.ui->Drive1, round.size()), round);
     // Shift+Tab goes the same round backwards.
     QCOMPARE(TabWalk(control(w, "imgHelp"), 3, false), QStringList({"imgClose", "imgEdit", "imgPlay"}));
 }
@@ -95,22 +97,42 @@ void tst_FrmVarevKeys::returnPressesFocusedButton()
     MainWindowFixture f;
     frmVarev& w = loadWithPlaylist(f);
     QVERIFY(QApplication::activeWindow() == &w);
-    auto* playlist = control<QAbstractItemView>(w, "List2");
+    auto* playlist = f.ui->List2;
     QCOMPARE(Entries(playlist).size(), 3);
-    auto* clear = control<ImageButton>(w, "cmdClear");
+    auto* clear = f.ui->cmdClear;
     clear->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(clear->hasFocus());
     QTest::keyClick(clear, Qt::Key_Return);
     QCOMPARE(Entries(playlist), QStringList());
-    QCOMPARE(control<QLabel>(w, "lblTimeTotal2")->text(), QStringLiteral("Playlist Time: "));
+    QCOMPARE(f.ui->lblTimeTotal2->text(), QStringLiteral("Playlist Time: "));
+}
+
+void tst_FrmVarevKeys::listsNamedByCaptions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("drive list") << "Drive1" << "Drive";
+    QTest::newRow("folder tree") << "Dir1" << "Folders";
+    QTest::newRow("track list") << "List1" << "Tracks";
+    QTest::newRow("playlist") << "List2" << "Playlist";
+    QTest::newRow("My Playlists") << "lstPlay" << "My Playlists";
+    QTest::newRow("Track Stats") << "Text1" << "Track Stats";
 }
 
 void tst_FrmVarevKeys::listsNamedByCaptions()
 {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
     MainWindowFixture f;
     frmVarev& w = f.load();
-    for (const auto& [name, caption] : {std::pair{"lstPlay", "My Playlists"}, std::pair{"Text1", "Track Stats"}})
-        QCOMPARE(QAccessible::queryAccessibleInterface(control(w, name))->text(QAccessible::Name), caption);
+    QWidget* widget = control(w, name.toLatin1().constData());
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(reader);
+    QCOMPARE(widget->accessibleName(), caption);
+    // On Linux a drop-down list's name is its current entry; the others say their own.
+    if (!qobject_cast<QComboBox*>(widget))
+        QCOMPARE(reader->text(QAccessible::Name), caption);
+    QVERIFY(!reader->text(QAccessible::Description).isEmpty());
 }
 
 void tst_FrmVarevKeys::playlistKeys_data()
@@ -159,8 +181,8 @@ void tst_FrmVarevKeys::playlistKeys()
     MainWindowFixture f;
     frmVarev& w = loadWithPlaylist(f);
     QVERIFY(QApplication::activeWindow() == &w);
-    auto* playlist = control<QAbstractItemView>(w, "List2");
-    auto* timeLabel = control<QLabel>(w, "lblTimeTotal2");
+    auto* playlist = f.ui->List2;
+    auto* timeLabel = f.ui->lblTimeTotal2;
     QTRY_COMPARE(timeLabel->text(), QStringLiteral("Playlist Time: 0:00:12:27"));
 
     SelectRow(playlist, row);
@@ -202,7 +224,7 @@ void tst_FrmVarevKeys::enterOpensEditor()
     }
     frmVarev& w = f.load();
     QVERIFY(ActivateWindow(&w));
-    auto* saved = control<QAbstractItemView>(w, "lstPlay");
+    auto* saved = f.ui->lstPlay;
     QCOMPARE(Entries(saved), QStringList({"Jazz", "Rock"}));
     SelectRow(saved, row);
     saved->setFocus();

@@ -2,6 +2,7 @@
 
 #include "frmabout.h"
 #include "keyboardpath.h"
+#include "windowsetup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -134,10 +135,7 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
-    // The font the program sets for its windows.
-    QFont font = QApplication::font();
-    font.setPointSizeF(8.25);
-    QApplication::setFont(font);
+    SetInterfaceFont();
     tst_Scale200 test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -53,6 +53,7 @@ private slots:
     void tabReachesButtonClickKeepsFocus();
     void focusOutline();
     void focusRingFollowsFocus();
+    void focusRingHiddenWithoutFocus();
 };
 
 void tst_Keyboard::initTestCase()
@@ -195,6 +196,18 @@ void tst_Keyboard::focusRingFollowsFocus()
     otherEdit->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), otherEdit);
     QVERIFY(!panel.ring->isVisible());
+}
+
+void tst_Keyboard::focusRingHiddenWithoutFocus()
+{
+    // A window whose focus is nowhere yet shows no ring, not even in a corner.
+    QWidget window;
+    window.resize(300, 200);
+    auto* ring = new FocusRing(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!QApplication::focusWidget());
+    QVERIFY(!ring->isVisible());
 }
 
 QTEST_MAIN(tst_Keyboard)

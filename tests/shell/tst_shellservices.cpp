@@ -1,15 +1,15 @@
 #include "association.h"
 #include "commondialog.h"
-#include "dirsearch.h"
+#include "contrast.h"
 #include "fakeshell.h"
 #include "listbox.h"
-#include "pathjoin.h"
 #include "twips.h"
 #include "updatelock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,21 +19,66 @@ class tst_ShellServices final : public QObject {
 private slots:
     void listExtent_data();
     void listExtent();
-    void joinPath_data();
-    void joinPath();
-    void searchFilesOrderAndKinds();
-    void searchFilesMissingFolder();
     void dialogFilterAndSingleChoice();
     void dialogMultiSelectGivesEveryPath();
     void dialogCancel();
     void updateLockHoldsOneWindow();
     void listBoxSortedAndBounds();
+    void greyedEntriesStayReadable_data();
+    void greyedEntriesStayReadable();
 #ifndef Q_OS_WIN
     void desktopProgram_data();
     void desktopProgram();
     void desktopProgramNeedsOpener();
 #endif
 };
+
+void tst_ShellServices::greyedEntriesStayReadable_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    const auto dark = [](const QColor& disabledText) {
+        QPalette p(QColor(0x2b, 0x2b, 0x2b));
+        p.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+        p.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
+        p.setColor(QPalette::Highlight, QColor(0x2f, 0x80, 0xd1));
+        p.setColor(QPalette::Disabled, QPalette::Text, disabledText);
+        return p;
+    };
+    QTest::newRow("light") << QApplication::palette();
+    QTest::newRow("dark, its grey lost on the base") << dark(QColor(0x22, 0x22, 0x22));
+    QTest::newRow("dark, its grey readable") << dark(QColor(0x90, 0x90, 0x90));
+}
+
+void tst_ShellServices::greyedEntriesStayReadable()
+{
+    QFETCH(QPalette, palette);
+    QStandardItemModel entries;
+    constexpr int kMissing = Qt::UserRole + 7;
+    for (const char* text : {"present.mp3", "missing.mp3"})
+        entries.appendRow(new QStandardItem(QString::fromLatin1(text)));
+    entries.item(1)->setData(true, kMissing);
+    ListBox list;
+    list.setPalette(palette);
+    list.setListModel(&entries);
+    list.setGreyedRole(kMissing);
+    list.resize(200, 80);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    const QImage shot = list.viewport()->grab().toImage();
+    const QColor base = palette.color(QPalette::Base);
+    // The strongest contrast with the base among a row's pixels: its text.
+    const auto ink = [&](int row) {
+        const QRect rect = list.visualRect(entries.index(row, 0)) & shot.rect();
+        double strongest = 1;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                strongest = std::max(strongest, ContrastRatio(shot.pixelColor(x, y), base));
+        }
+        return strongest;
+    };
+    QVERIFY2(ink(1) >= 2.5, qPrintable(QString::number(ink(1))));
+    QVERIFY(ink(1) < ink(0));
+}
 
 void tst_ShellServices::listExtent_data()
 {
@@ -51,54 +96,6 @@ void tst_ShellServices::listExtent()
     QFETCH(double, twipsPerPixel);
     QFETCH(int, extent);
     QCOMPARE(ListExtentPixels(widthTwips, twipsPerPixel), extent);
-}
-
-void tst_ShellServices::joinPath_data()
-{
-    QTest::addColumn<QString>("folder");
-    QTest::addColumn<QString>("joined");
-    const QString sep = QDir::separator();
-    QTest::newRow("folder") << "/music" << "/music" + sep + "a.mp3";
-    QTest::newRow("root") << "/" << "/a.mp3";
-    QTest::newRow("trailing separator") << "/music" + sep << "/music" + sep + "a.mp3";
-}
-
-void tst_ShellServices::joinPath()
-{
-    QFETCH(QString, folder);
-    QFETCH(QString, joined);
-    QCOMPARE(JoinPath(folder, "a.mp3"), joined);
-}
-
-static void touch(const QString& path)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-}
-
-void tst_ShellServices::searchFilesOrderAndKinds()
-{
-    QTemporaryDir dir;
-    const QString d = dir.path() + "/";
-    touch(d + "c.mp3");
-    touch(d + "b.mp3");
-    touch(d + "A.MP3");
-    touch(d + "B.mp3");
-    touch(d + ".hidden.mp3");
-    touch(d + "notes.txt");
-    touch(d + "ro.mp3");
-    QFile::setPermissions(d + "ro.mp3", QFile::ReadOwner);
-    QVERIFY(QDir(d).mkdir("folder.mp3"));
-
-    QCOMPARE(SearchFiles(dir.path(), "*.mp3"),
-             QStringList({"A.MP3", "B.mp3", "b.mp3", "c.mp3", "ro.mp3"}));
-}
-
-void tst_ShellServices::searchFilesMissingFolder()
-{
-    QTemporaryDir dir;
-    QVERIFY(SearchFiles(dir.path() + "/gone", "*.mp3").isEmpty());
-    QVERIFY(SearchFiles(QString(), "*.mp3").isEmpty());
 }
 
 void tst_ShellServices::dialogFilterAndSingleChoice()

@@ -1,11 +1,10 @@
-#include "dirsearch.h"
-#include "pathjoin.h"
 #include "rawdir.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,6 +26,19 @@ bool WriteBytes(const std::string& path)
     return file != nullptr && std::fputs("x", file) >= 0 && std::fclose(file) == 0;
 }
 
+// A temporary folder removed by its bytes: QTemporaryDir cannot remove names that are not text.
+struct ByteDir {
+    QTemporaryDir dir;
+    std::string path = Bytes(dir.path());
+    ~ByteDir() { std::filesystem::remove_all(path); }
+};
+
+void Touch(const QString& path)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+}
+
 } // namespace
 
 // The folder listing, path joins and display text of paths kept as bytes.
@@ -36,17 +48,22 @@ class TestRawDir final : public QObject {
 private slots:
     void listsMp3FilesInTrackListOrder();
     void unlistableFolder();
+    void listsSubFolders();
+    void searchFilesOrderAndKinds();
+    void searchFilesMissingFolder();
     void joinNativePath_data();
     void joinNativePath();
+    void parentAndCleanPath_data();
+    void parentAndCleanPath();
     void fileNameAndDisplay();
     void inspectPath();
 };
 
 void TestRawDir::listsMp3FilesInTrackListOrder()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const std::string folder = Bytes(dir.path());
+    ByteDir dir;
+    QVERIFY(dir.dir.isValid());
+    const std::string& folder = dir.path;
     // Two names that are not UTF-8 and show alike: their bytes decide between them.
     const std::string badA = "bad\xff\xfename.mp3";
     const std::string badB = "bad\xfe\xffname.mp3";
@@ -72,7 +89,7 @@ void TestRawDir::listsMp3FilesInTrackListOrder()
         if (name != badA && name != badB)
             readable << QString::fromStdString(name);
     }
-    QCOMPARE(SearchFiles(dir.path(), QStringLiteral("*.mp3")), readable);
+    QCOMPARE(SearchFiles(dir.dir.path(), QStringLiteral("*.mp3")), readable);
 }
 
 void TestRawDir::unlistableFolder()
@@ -88,6 +105,53 @@ void TestRawDir::unlistableFolder()
     }
     bool ok = false;
     QVERIFY(ListFolderFiles(Bytes(dir.path()), &ok).size() == 1 && ok);
+}
+
+void TestRawDir::listsSubFolders()
+{
+    ByteDir dir;
+    QVERIFY(dir.dir.isValid());
+    const std::string& folder = dir.path;
+    for (const char* name : {"b", "A", ".hidden", "m\xff"})
+        QVERIFY(::mkdir(JoinNativePath(folder, name).c_str(), 0755) == 0);
+    QVERIFY(WriteBytes(JoinNativePath(folder, "c.mp3")));
+    QVERIFY(::symlink("b", JoinNativePath(folder, "link").c_str()) == 0);
+    QVERIFY(::symlink("gone", JoinNativePath(folder, "broken").c_str()) == 0);
+
+    bool ok = false;
+    std::vector<QString> shown;
+    const std::vector<std::string> names = ListSubFolders(folder, &ok, &shown);
+    QVERIFY(ok);
+    const std::vector<std::string> expected = {"A", "b", "link", "m\xff"};
+    QCOMPARE(names, expected);
+    QCOMPARE(shown.back(), QStringLiteral("m\uFFFD"));
+    QVERIFY(ListSubFolders(JoinNativePath(folder, "c.mp3"), &ok).empty());
+    QVERIFY(!ok);
+}
+
+void TestRawDir::searchFilesOrderAndKinds()
+{
+    QTemporaryDir dir;
+    const QString d = dir.path() + "/";
+    Touch(d + "c.mp3");
+    Touch(d + "b.mp3");
+    Touch(d + "A.MP3");
+    Touch(d + "B.mp3");
+    Touch(d + ".hidden.mp3");
+    Touch(d + "notes.txt");
+    Touch(d + "ro.mp3");
+    QFile::setPermissions(d + "ro.mp3", QFile::ReadOwner);
+    QVERIFY(QDir(d).mkdir("folder.mp3"));
+
+    QCOMPARE(SearchFiles(dir.path(), "*.mp3"),
+             QStringList({"A.MP3", "B.mp3", "b.mp3", "c.mp3", "ro.mp3"}));
+}
+
+void TestRawDir::searchFilesMissingFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(SearchFiles(dir.path() + "/gone", "*.mp3").isEmpty());
+    QVERIFY(SearchFiles(QString(), "*.mp3").isEmpty());
 }
 
 void TestRawDir::joinNativePath_data()
@@ -116,6 +180,27 @@ void TestRawDir::joinNativePath()
         QCOMPARE(JoinPath(folderText, nameText), QString::fromStdString(joined));
 }
 
+void TestRawDir::parentAndCleanPath_data()
+{
+    QTest::addColumn<std::string>("path");
+    QTest::addColumn<std::string>("clean");
+    QTest::addColumn<std::string>("parent");
+    QTest::newRow("root") << std::string("/") << std::string("/") << std::string();
+    QTest::newRow("below root") << std::string("/music") << std::string("/music") << std::string("/");
+    QTest::newRow("trailing separator") << std::string("/music/a/") << std::string("/music/a") << std::string("/music");
+    QTest::newRow("dots") << std::string("/music/./a/../b") << std::string("/music/b") << std::string("/music");
+    QTest::newRow("bytes kept") << std::string("/m\xe9/b\xff") << std::string("/m\xe9/b\xff") << std::string("/m\xe9");
+}
+
+void TestRawDir::parentAndCleanPath()
+{
+    QFETCH(std::string, path);
+    QFETCH(std::string, clean);
+    QFETCH(std::string, parent);
+    QCOMPARE(CleanNativePath(path), clean);
+    QCOMPARE(NativeParent(clean), parent);
+}
+
 void TestRawDir::fileNameAndDisplay()
 {
     QCOMPARE(NativeFileName("/music/a.mp3"), std::string("a.mp3"));
@@ -131,9 +216,9 @@ void TestRawDir::fileNameAndDisplay()
 
 void TestRawDir::inspectPath()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const std::string folder = Bytes(dir.path());
+    ByteDir dir;
+    QVERIFY(dir.dir.isValid());
+    const std::string& folder = dir.path;
     const std::string file = JoinNativePath(folder, "bad\xff.mp3");
     QVERIFY(WriteBytes(file));
 

@@ -1,0 +1,77 @@
+#include "windowsetup.h"
+
+#include "imagebutton.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFont>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QShortcut>
+
+void NameControls(std::initializer_list<std::pair<QObject*, const char*>> names)
+{
+    for (const auto& [control, name] : names)
+        control->setObjectName(QLatin1String(name));
+}
+
+void CaptionControl(QWidget* control, QLabel* caption, const QString& description)
+{
+    caption->setBuddy(control);
+    CaptionControl(control, caption->text().remove(QLatin1Char('&')).trimmed(), description);
+}
+
+void CaptionControl(QWidget* control, const QString& name, const QString& description)
+{
+    control->setAccessibleName(name);
+    control->setAccessibleDescription(description);
+}
+
+void ChainTabOrder(std::initializer_list<QWidget*> controls)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+void PressOnListKey(QAbstractItemView* list, const QKeySequence& key, ImageButton* button)
+{
+    auto* shortcut = new QShortcut(key, list);
+    shortcut->setContext(Qt::WidgetShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, button, [list, button] {
+        const QItemSelectionModel* selection = list->selectionModel();
+        if (selection && selection->hasSelection())
+            button->click();
+    });
+}
+
+void ConnectPlaylistKeys(QAbstractItemView* list, ImageButton* remove, ImageButton* up, ImageButton* down)
+{
+    PressOnListKey(list, QKeySequence(Qt::Key_Delete), remove);
+    PressOnListKey(list, QKeySequence(Qt::CTRL | Qt::Key_Up), up);
+    PressOnListKey(list, QKeySequence(Qt::CTRL | Qt::Key_Down), down);
+}
+
+void OnHelpKey(QWidget* window, const std::function<void()>& showHelp)
+{
+    // One shortcut for each mix of Shift, Ctrl and Alt, from none to all three.
+    for (int mix = 0; mix < 8; ++mix) {
+        Qt::KeyboardModifiers modifiers;
+        modifiers.setFlag(Qt::ShiftModifier, (mix & 1) != 0);
+        modifiers.setFlag(Qt::ControlModifier, (mix & 2) != 0);
+        modifiers.setFlag(Qt::AltModifier, (mix & 4) != 0);
+        auto* key = new QShortcut(QKeyCombination(modifiers, Qt::Key_F1), window);
+        QObject::connect(key, &QShortcut::activated, window, showHelp);
+    }
+}
+
+void SetInterfaceFont()
+{
+    // The windows are laid out for an 8-point interface font.
+    QFont font = QApplication::font();
+    font.setPointSizeF(8.25);
+    QApplication::setFont(font);
+}

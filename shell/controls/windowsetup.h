@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+class ImageButton;
+class QAbstractItemView;
+class QKeySequence;
+class QLabel;
+class QObject;
+class QWidget;
+
+// Each control takes its design name as its object name, so tests can find it.
+void NameControls(std::initializer_list<std::pair<QObject*, const char*>> names);
+template <typename Control>
+Control* Named(Control* control, const char* name)
+{
+    NameControls({{control, name}});
+    return control;
+}
+
+// What a screen reader says for a control: the caption beside it (which also becomes the
+// caption's buddy) or a name of its own where there is none, and what the control is for.
+void CaptionControl(QWidget* control, QLabel* caption, const QString& description);
+void CaptionControl(QWidget* control, const QString& name, const QString& description);
+
+// The Tab order of a window, control after control.
+void ChainTabOrder(std::initializer_list<QWidget*> controls);
+
+// Presses button when key is pressed in list while one of its entries is selected, so a key
+// does exactly what the button does and nothing when there is nothing to act on.
+void PressOnListKey(QAbstractItemView* list, const QKeySequence& key, ImageButton* button);
+// Delete, Ctrl+Up and Ctrl+Down in a playlist press its Remove, Up and Down buttons.
+void ConnectPlaylistKeys(QAbstractItemView* list, ImageButton* remove, ImageButton* up, ImageButton* down);
+
+// F1 anywhere in the window, whatever Shift, Ctrl and Alt, shows its help.
+void OnHelpKey(QWidget* window, const std::function<void()>& showHelp);
+
+// The interface font the windows are laid out for, set for the whole application.
+void SetInterfaceFont();
