@@ -21,16 +21,6 @@
 
 namespace {
 
-// Bytes of a path a dialog gave as text.
-std::string NativePath(const QString& text)
-{
-#ifdef _WIN32
-    return QDir::toNativeSeparators(text).toUtf8().toStdString();
-#else
-    return QFile::encodeName(text).toStdString();
-#endif
-}
-
 template <typename Entries>
 QString Listed(const Entries& entries)
 {

@@ -1,6 +1,7 @@
 #include "playlistimport.h"
 
 #include "rawdir.h"
+#include "regularfile.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -8,15 +9,7 @@
 #include <QFile>
 #include <QStringDecoder>
 
-#ifdef _WIN32
-#include <QFileInfo>
-#else
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include <memory>
 
 namespace {
 
@@ -34,12 +27,6 @@ bool EndsWithNoCase(const QByteArray& text, const char* ending)
     const QByteArray end(ending);
     return text.size() >= end.size() && text.right(end.size()).toLower() == end;
 }
-
-#ifdef _WIN32
-constexpr char kSeparator = '\\';
-#else
-constexpr char kSeparator = '/';
-#endif
 
 bool IsSeparator(char c)
 {
@@ -163,33 +150,6 @@ bool IsPlaylistFileName(const std::string& path)
     return EndsWithNoCase(name, ".m3u") || EndsWithNoCase(name, ".m3u8");
 }
 
-std::string CleanNativePath(const std::string& path)
-{
-    if (path.empty())
-        return path;
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    const bool absolute = IsSeparator(path[0]);
-    while (start <= path.size()) {
-        std::size_t end = start;
-        while (end < path.size() && !IsSeparator(path[end]))
-            ++end;
-        const std::string part = path.substr(start, end - start);
-        if (part == ".." && !parts.empty() && parts.back() != "..")
-            parts.pop_back();
-        else if (!(part.empty() || part == "." || (part == ".." && absolute)))
-            parts.push_back(part);
-        start = end + 1;
-    }
-    std::string cleaned = absolute ? std::string(1, path[0]) : std::string();
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0)
-            cleaned += kSeparator;
-        cleaned += parts[i];
-    }
-    return cleaned.empty() ? std::string(".") : cleaned;
-}
-
 ImportedPlaylist ReadForeignPlaylist(QIODevice& device, const std::string& folder, bool utf8)
 {
     ImportedPlaylist result;
@@ -257,60 +217,21 @@ ImportedPlaylist ImportPlaylistFile(const std::string& path)
     ImportedPlaylist result;
     const QByteArray name = QByteArray::fromStdString(NativeFileName(path));
     const bool utf8 = EndsWithNoCase(name, ".m3u8");
-    QByteArray bytes;
-#ifdef _WIN32
-    const QFileInfo info(DisplayPath(path));
-    if (info.isDir()) {
-        result.error = tr("it is a folder");
+    QString error;
+    const std::unique_ptr<QFile> file = OpenRegularFile(QByteArray::fromStdString(path), &error);
+    if (!file) {
+        result.error = error;
         return result;
     }
-    if (!info.isFile()) {
-        result.error = tr("it is not a regular file");
-        return result;
-    }
-    if (info.size() > kMaxPlaylistBytes) {
+    if (file->size() > kMaxPlaylistBytes) {
         result.error = tr("it is too large to be a playlist");
         return result;
     }
-    QFile file(info.filePath());
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
+    QByteArray bytes = file->readAll();
+    if (file->error() != QFileDevice::NoError) {
+        result.error = file->errorString();
         return result;
     }
-    bytes = file.readAll();
-#else
-    // Non-blocking, so a FIFO cannot hold the window while nobody writes to it.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        result.error = QString::fromLocal8Bit(std::strerror(errno));
-        return result;
-    }
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxPlaylistBytes) {
-        result.error = S_ISDIR(info.st_mode)    ? tr("it is a folder")
-                       : !S_ISREG(info.st_mode) ? tr("it is not a regular file")
-                                                : tr("it is too large to be a playlist");
-        ::close(fd);
-        return result;
-    }
-    bytes.resize(static_cast<qsizetype>(info.st_size));
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + done, static_cast<std::size_t>(bytes.size() - done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            result.error = QString::fromLocal8Bit(std::strerror(errno));
-            ::close(fd);
-            return result;
-        }
-        if (got == 0)
-            break;
-        done += got;
-    }
-    bytes.truncate(done);
-    ::close(fd);
-#endif
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     return ReadForeignPlaylist(buffer, FolderOf(path), utf8);

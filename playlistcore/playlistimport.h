@@ -37,5 +37,3 @@ struct DroppedEntries {
 };
 DroppedEntries ExpandDroppedPlaylists(const std::vector<std::string>& dropped);
 
-// Lexically removes "." and "name/.." components and doubled separators.
-std::string CleanNativePath(const std::string& path);

@@ -138,8 +138,8 @@ void tst_PlaylistImport::refusedFiles_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("folder") << "folder" << "it is a folder";
-    QTest::newRow("FIFO") << "fifo" << "it is not a regular file";
+    QTest::newRow("folder") << "folder" << "Is a directory";
+    QTest::newRow("FIFO") << "fifo" << "It is not a file but a pipe, a device or the like.";
     QTest::newRow("huge") << "huge" << "it is too large to be a playlist";
     QTest::newRow("binary") << "binary" << "it holds binary data, not lines of text";
     QTest::newRow("absent") << "absent" << "No such file or directory";
