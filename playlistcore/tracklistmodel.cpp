@@ -41,7 +41,8 @@ bool TrackListModel::setData(const QModelIndex& index, const QVariant& value, in
 
 Qt::ItemFlags TrackListModel::flags(const QModelIndex& index) const
 {
-    return QAbstractListModel::flags(index) | Qt::ItemIsUserCheckable;
+    // Only entries have a tick; Qt's item-model rules want no flags beyond drops on the list itself.
+    return index.isValid() ? QAbstractListModel::flags(index) | Qt::ItemIsUserCheckable : QAbstractListModel::flags(index);
 }
 
 void TrackListModel::setFolder(std::string folder)
