@@ -3,19 +3,14 @@
 #include "commondialog.h"
 #include "framepacer.h"
 #include "playlisttotals.h"
-#include "playlistundo.h"
-#include "totalsjob.h"
 
 #include <QWidget>
 
-#include <memory>
-
 class ImageButton;
 class ListBox;
-class PlaylistModel;
+class PlaylistEditing;
 class QLabel;
 class QLineEdit;
-class QUndoStack;
 
 // The playlist editor: a modeless window that edits one saved playlist file. Closing it
 // drops unsaved changes and deletes the window.
@@ -29,7 +24,7 @@ public:
     // file cannot be read, says so and returns false, leaving the editor as it was.
     bool LoadPlaylist(const QString& listsDir, const QString& playlistPath, const QString& name);
     void UpdatePlaylistTotals();
-    bool totalsRunning() const { return m_totalsJob && m_totalsJob->isRunning(); }
+    bool totalsRunning() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -52,19 +47,12 @@ private:
     // Every call sets the texts; they are painted at the screen's pace, and always when final.
     void showTotals(const RunningTotals& totals, const DisplaySeparators& sep, bool final);
     QWidget* messageOwner();
-    // Selects the row given (unless -1) and reruns the totals after an undo or redo.
-    PlaylistChanged restored();
-    // An entry dragged to a new place, and tracks dropped on the list from outside.
-    void lstPlay_DragMove(int from, int to);
-    void lstPlay_DropTracks(const std::vector<std::string>& paths);
 
     QLineEdit* txtDir = nullptr;
     QLineEdit* txtPlaylistName = nullptr;
     QLineEdit* txtPath = nullptr;
-    // The entries being edited; their names are their paths' text.
-    PlaylistModel* m_entries = nullptr;
-    // Changes since the playlist was loaded or saved.
-    QUndoStack* m_undo = nullptr;
+    // The entries being edited, their names their paths' text, and their history and totals.
+    PlaylistEditing* m_editing = nullptr;
     ListBox* lstPlay = nullptr;
     QLabel* lblPlaylistName = nullptr;
     QLabel* lblTracks = nullptr;
@@ -77,8 +65,5 @@ private:
     ImageButton* cmdUp = nullptr;
     ImageButton* cmdClose = nullptr;
     CommonDialog CDlg1;
-
-    // Replacing or dropping the job ends its pass.
-    std::unique_ptr<TotalsJob> m_totalsJob;
     FramePacer m_pacer;
 };

@@ -3,7 +3,7 @@
 #include "commondialog.h"
 #include "framepacer.h"
 #include "frmplaylist.h"
-#include "playlistundo.h"
+#include "playlistediting.h"
 #include "totalsjob.h"
 
 #include <QHash>
@@ -24,7 +24,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QUndoStack;
 class TextBox;
 
 // The main window: folder browser and track list, folder totals, Track Stats, the playlist
@@ -44,7 +43,7 @@ public:
     bool listingFolder() const;
     bool totalsRunning() const
     {
-        return (m_folderJob && m_folderJob->isRunning()) || (m_playlistJob && m_playlistJob->isRunning());
+        return (m_folderJob && m_folderJob->isRunning()) || m_editing->totalsRunning();
     }
 
 protected:
@@ -126,21 +125,14 @@ private:
     TotalsJob& startTotalsJob(std::unique_ptr<TotalsJob>& job, std::vector<std::string> paths, QLabel* timeLabel,
                               const QString& timeCaption, QLabel* sizeLabel, const QString& sizeCaption);
     void resetPlaylistCaptions();
-    // Selects the row given (unless -1) and reruns the totals after an undo or redo.
-    void playlistRestored(int select);
-    PlaylistChanged restored();
-    // An entry of List2 dragged to a new place, and tracks dropped on it from outside.
-    void List2_DragMove(int from, int to);
-    void List2_DropTracks(const std::vector<std::string>& paths);
+    void showPlaylistTotals(const RunningTotals& totals, bool final);
     void setLabel(QLabel* label, const QString& text);
     void writeRunningTotals(QLabel* timeLabel, const QString& time, QLabel* sizeLabel, const QString& size);
     void finishRunningTotals(QLabel* timeLabel, QLabel* sizeLabel);
     void reportDirRefused(const QString& path);
 
-    // The playlist being built, shown by List2 (names) and List3 (paths).
-    PlaylistModel* m_playlist = nullptr;
-    // Changes to the playlist since it was last saved.
-    QUndoStack* m_undo = nullptr;
+    // The playlist being built, shown by List2 (names) and List3 (paths), with its history and totals.
+    PlaylistEditing* m_editing = nullptr;
     // The current folder's tracks, shown by File1 and, ticked, by List1.
     TrackListModel* m_tracks = nullptr;
     // A folder change runs the totals once its listing is in; the start-up listing does not.
@@ -150,7 +142,6 @@ private:
     QHash<QLabel*, int> m_labelCentres;
     // Replacing or dropping a job ends its pass: a newer pass, a changed list, closing the window.
     std::unique_ptr<TotalsJob> m_folderJob;
-    std::unique_ptr<TotalsJob> m_playlistJob;
     FramePacer m_pacer;
     bool m_listsFolderReported = false;
 };

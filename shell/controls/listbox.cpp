@@ -1,6 +1,5 @@
 #include "listbox.h"
 
-#include <QDrag>
 #include <QDropEvent>
 #include <QHash>
 #include <QMimeData>
@@ -71,7 +70,13 @@ void ListBox::setListModel(QAbstractItemModel* model, int textRole)
             });
     // Rows removed or moved under the selection change the index without a selection signal.
     connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { m_lastIndex = ListIndex(); });
-    connect(model, &QAbstractItemModel::rowsMoved, this, [this] { m_lastIndex = ListIndex(); });
+    // An entry moved (by a button, a drag, an undo) is the selected entry afterwards.
+    connect(model, &QAbstractItemModel::rowsMoved, this,
+            [this](const QModelIndex&, int first, int last, const QModelIndex&, int destination) {
+                if (first == last)
+                    SetListIndex(destination > first ? destination - 1 : destination);
+                m_lastIndex = ListIndex();
+            });
     connect(model, &QAbstractItemModel::modelReset, this, [this] { m_lastIndex = -1; });
     m_lastIndex = -1;
     forgetWidest();
@@ -224,6 +229,7 @@ void ListBox::setEntryDrops(bool on)
     setDropIndicatorShown(on);
     setDragDropOverwriteMode(false);
     setDragDropMode(on ? QAbstractItemView::DragDrop : QAbstractItemView::NoDragDrop);
+    setDefaultDropAction(Qt::MoveAction);
 }
 
 namespace {
@@ -236,18 +242,6 @@ void CopyFilesDropped(QDropEvent* event)
 }
 
 } // namespace
-
-void ListBox::startDrag(Qt::DropActions)
-{
-    const QModelIndexList chosen = selectedIndexes();
-    QMimeData* data = chosen.isEmpty() ? nullptr : model()->mimeData(chosen);
-    if (data == nullptr)
-        return;
-    // The drop makes the move; nothing is left to remove here once the drag is over.
-    auto* drag = new QDrag(this);
-    drag->setMimeData(data);
-    drag->exec(Qt::MoveAction);
-}
 
 void ListBox::dragEnterEvent(QDragEnterEvent* event)
 {
@@ -268,8 +262,9 @@ void ListBox::dragMoveEvent(QDragMoveEvent* event)
 
 void ListBox::dropEvent(QDropEvent* event)
 {
-    // The model is asked to take the drop; QListView would instead move the rows itself.
-    QAbstractItemView::dropEvent(event);
+    // An entry of this list is moved by QListView through the model's moveRows; anything
+    // else goes to the model's dropMimeData.
+    QListView::dropEvent(event);
     CopyFilesDropped(event);
 }
 
