@@ -16,8 +16,7 @@ PlaylistEditing::PlaylistEditing(PlaylistModel::Tidy tidy, Naming naming, QObjec
     connect(m_model, &QAbstractItemModel::rowsInserted, this, changed);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, changed);
     connect(m_model, &QAbstractItemModel::modelReset, this, changed);
-    connect(m_model, &PlaylistModel::tracksDropped, this,
-            [this](const std::vector<std::string>& paths, int) { insertPaths(paths, m_model->count()); });
+    connect(m_model, &PlaylistModel::tracksDropped, this, &PlaylistEditing::insertPaths);
 }
 
 PlaylistEditing::~PlaylistEditing() = default;

@@ -712,11 +712,12 @@ void tst_frmPlaylist::dragAndDrop()
     QCOMPARE(entries(), (QStringList{"", b, a}));
     QCOMPARE(lstPlay()->ListIndex(), 2);
 
-    // Appended as Add appends: a track already there comes again, the blank line goes.
-    answers = DragOnto(lstPlay(), *FileDrop({a, album}), EntryEdge(lstPlay(), 0, false), Qt::CopyAction);
+    // Put where the line is, above the second entry: a track already there comes again, the
+    // blank line goes, as with Add.
+    answers = DragOnto(lstPlay(), *FileDrop({a, album}), EntryEdge(lstPlay(), 1, false), Qt::CopyAction);
     QVERIFY(answers.entered);
     QVERIFY(answers.dropped);
-    QCOMPARE(entries(), (QStringList{b, a, a, album + "/1.mp3", album + "/2.mp3"}));
+    QCOMPARE(entries(), (QStringList{a, album + "/1.mp3", album + "/2.mp3", b, a}));
     verifyTotals("0:00:20:45", "19.07 MB", 5);
 
     // A text file is refused and changes nothing.
@@ -725,7 +726,14 @@ void tst_frmPlaylist::dragAndDrop()
     QVERIFY(!answers.dropped);
     QCOMPARE(entries().size(), 5);
 
+    // Below the last entry, or on the empty space under it, appends.
+    answers = DragOnto(lstPlay(), *FileDrop({b}), lstPlay()->viewport()->rect().bottomLeft() + QPoint(4, -2),
+                       Qt::CopyAction);
+    QVERIFY(answers.dropped);
+    QCOMPARE(entries(), (QStringList{a, album + "/1.mp3", album + "/2.mp3", b, a, b}));
+
     lstPlay()->setFocus();
+    QTest::keyClick(lstPlay(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(lstPlay(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(entries(), (QStringList{"", b, a}));
     verifyTotals("0:00:08:18", "7.63 MB", 3);

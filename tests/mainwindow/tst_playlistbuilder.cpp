@@ -39,6 +39,7 @@ private slots:
     void dragEntryToNewPlace_data();
     void dragEntryToNewPlace();
     void dropTracksAndFolder();
+    void dropGoesWhereTheLineIs();
     void dropRefused_data();
     void dropRefused();
 
@@ -575,6 +576,26 @@ void tst_PlaylistBuilder::dropTracksAndFolder()
     QTest::keyClick(playlist, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(playlist->Items(), QStringList({"a.mp3"}));
     QTRY_COMPARE(time->text(), QString("Playlist Time: 0:00:04:09"));
+}
+
+void tst_PlaylistBuilder::dropGoesWhereTheLineIs()
+{
+    MainWindowFixture f;
+    addTracks(f, {"a.mp3", "b.mp3", "c.mp3"});
+    QVERIFY(WriteMp3(f.root.filePath("single.mp3"), kTrackBytes));
+    frmVarev& w = f.load();
+    tickAndAdd(w, {0, 1});
+    QVERIFY(ActivateWindow(&w));
+    auto* playlist = w.findChild<ListBox*>("List2");
+
+    // Above the second entry; b is there already further down, so that later b goes.
+    const auto files = FileDrop({f.root.filePath("single.mp3"), f.music + "/b.mp3", f.music + "/c.mp3"});
+    QVERIFY(DragOnto(playlist, *files, EntryEdge(playlist, 1, false), Qt::CopyAction).dropped);
+    QCOMPARE(playlistState(w, f.music), QString("a.mp3,single.mp3,b.mp3,c.mp3|a.mp3,") + f.root.filePath("single.mp3")
+                                            + ",b.mp3,c.mp3");
+    // Above the first entry a track already in the list keeps its first place, the earlier one.
+    QVERIFY(DragOnto(playlist, *FileDrop({f.music + "/c.mp3"}), EntryEdge(playlist, 0, false), Qt::CopyAction).dropped);
+    QCOMPARE(playlist->Items(), QStringList({"c.mp3", "a.mp3", "single.mp3", "b.mp3"}));
 }
 
 void tst_PlaylistBuilder::dropRefused_data()
