@@ -255,8 +255,28 @@ bool frmPlaylist::event(QEvent* event)
     return QWidget::event(event);
 }
 
+bool frmPlaylist::maySaveOrDiscard()
+{
+    if (!m_editing->hasUnsavedChanges())
+        return true;
+    switch (MsgBox(messageOwner(), tr("Save changes to \"%1\"?").arg(txtPlaylistName->text()), {},
+                   QMessageBox::Question, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
+    case QMessageBox::Discard:
+        return true;
+    case QMessageBox::Save:
+        imgSave_Click();
+        return !m_editing->hasUnsavedChanges();
+    default:
+        return false;
+    }
+}
+
 void frmPlaylist::closeEvent(QCloseEvent* event)
 {
+    if (!maySaveOrDiscard()) {
+        event->ignore();
+        return;
+    }
     m_editing->endTotals();
     event->accept();
 }

@@ -13,7 +13,7 @@ class QLabel;
 class QLineEdit;
 
 // The playlist editor: a modeless window that edits one saved playlist file. Closing it
-// drops unsaved changes and deletes the window.
+// asks about unsaved changes and deletes the window.
 class frmPlaylist final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmPlaylist)
@@ -24,6 +24,9 @@ public:
     // file cannot be read, says so and returns false, leaving the editor as it was.
     bool LoadPlaylist(const QString& listsDir, const QString& playlistPath, const QString& name);
     void UpdatePlaylistTotals();
+    // With unsaved changes, asks whether to save them; false when they are to stay in the
+    // editor (Cancel, or a save that did not happen).
+    bool maySaveOrDiscard();
     bool totalsRunning() const;
 
 protected:

@@ -357,11 +357,13 @@ void frmVarev::LoadPlaylistNames()
 
 void frmVarev::closeEvent(QCloseEvent* event)
 {
-    // Ends any running pass and closes the editor without a question.
+    // The editor asks about its unsaved changes; keeping them keeps both windows open.
+    if (m_editor && !m_editor->close()) {
+        event->ignore();
+        return;
+    }
     m_folderJob.reset();
     m_editing->endTotals();
-    if (m_editor)
-        m_editor->close();
     event->accept();
 }
 

@@ -156,6 +156,12 @@ void frmVarev::imgEdit_Click()
     if (index < 0)
         return;
     const bool wasOpen = !m_editor.isNull();
+    // A reload replaces the editor's entries and history: unsaved changes are asked about first.
+    if (wasOpen && !m_editor->maySaveOrDiscard()) {
+        m_editor->raise();
+        m_editor->activateWindow();
+        return;
+    }
     // A window of its own, kept above this one, that both stay usable.
     if (!m_editor)
         m_editor = new frmPlaylist(this);

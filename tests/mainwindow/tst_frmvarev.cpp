@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
@@ -52,6 +54,8 @@ private slots:
     void editAgainDuringLoadShowsLastChoice();
     void closeDuringEditorLoadEndsEverything();
     void longEntriesScrollIntoView();
+    void unsavedEditorChangesAsked_data();
+    void unsavedEditorChangesAsked();
 };
 
 void tst_frmVarev::windowAndControls()
@@ -706,6 +710,74 @@ void tst_frmVarev::longEntriesScrollIntoView()
     w.findChild<ImageButton*>("cmdAdd")->click();
     w.findChild<ListBox*>("List2")->doItemsLayout();
     QCOMPARE(w.findChild<ListBox*>("List2")->visualRect(w.findChild<ListBox*>("List2")->model()->index(0, 0)).width(), w.findChild<ListBox*>("List2")->horizontalExtent());
+}
+
+using WindowAction = std::function<void(frmVarev&)>;
+Q_DECLARE_METATYPE(WindowAction)
+
+void tst_frmVarev::unsavedEditorChangesAsked_data()
+{
+    QTest::addColumn<WindowAction>("action");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("editorOpen");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QByteArray>("file");
+
+    const WindowAction edit = [](frmVarev& w) { w.findChild<ImageButton*>("imgEdit")->click(); };
+    const WindowAction closeEditor = [](frmVarev& w) { w.editor()->findChild<ImageButton*>("cmdClose")->click(); };
+    const WindowAction closeBox = [](frmVarev& w) { w.editor()->close(); };
+    const WindowAction closeMain = [](frmVarev& w) { w.close(); };
+    const QByteArray before = "/music/a.mp3\r\n/music/b.mp3\r\n";
+    const QByteArray edited = "/music/b.mp3\r\n";
+    const QStringList kept{"/music/b.mp3"};
+    QTest::newRow("Edit again, Cancel: the edits stay") << edit << QMessageBox::Cancel << true << kept << before;
+    QTest::newRow("Edit again, Discard: read again") << edit << QMessageBox::Discard << true
+                                                    << QStringList{"/music/a.mp3", "/music/b.mp3"} << before;
+    QTest::newRow("Edit again, Save: saved, then read again") << edit << QMessageBox::Save << true << kept << edited;
+    QTest::newRow("Close Editor, Cancel") << closeEditor << QMessageBox::Cancel << true << kept << before;
+    QTest::newRow("Close Editor, Save") << closeEditor << QMessageBox::Save << false << kept << edited;
+    QTest::newRow("close box, Discard") << closeBox << QMessageBox::Discard << false << kept << before;
+    QTest::newRow("main window closed, Cancel") << closeMain << QMessageBox::Cancel << true << kept << before;
+    QTest::newRow("main window closed, Discard") << closeMain << QMessageBox::Discard << false << kept << before;
+}
+
+void tst_frmVarev::unsavedEditorChangesAsked()
+{
+    QFETCH(WindowAction, action);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, editorOpen);
+    QFETCH(QStringList, entries);
+    QFETCH(QByteArray, file);
+    MainWindowFixture f;
+    QDir().mkpath(f.listsDir());
+    const QString rock = f.listsDir() + "Rock.m3u";
+    QFile playlist(rock);
+    QVERIFY(playlist.open(QIODevice::WriteOnly));
+    playlist.write("/music/a.mp3\r\n/music/b.mp3\r\n");
+    playlist.close();
+    frmVarev& w = f.load();
+    w.findChild<ListBox*>("lstPlay")->SetListIndex(0);
+    w.findChild<ImageButton*>("imgEdit")->click();
+    QPointer<frmPlaylist> editor = w.editor();
+    QVERIFY(editor);
+    auto* list = editor->findChild<ListBox*>("lstPlay");
+    list->SetListIndex(0);
+    editor->findChild<ImageButton*>("cmdRemove")->click();
+    QVERIFY(f.messages.shown.isEmpty());
+
+    f.messages.answers << answer;
+    f.dialogs.answers << QStringList{rock};
+    action(w);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.shown.first().text, QString("Save changes to \"Rock\"?"));
+    QCOMPARE(f.messages.shown.first().buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QCOMPARE(ReadAll(rock), file);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(!editor.isNull(), editorOpen);
+    if (editorOpen) {
+        QCOMPARE(list->Items(), entries);
+        QVERIFY(w.isVisible());
+    }
 }
 
 QTEST_MAIN(tst_frmVarev)
