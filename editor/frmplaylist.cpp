@@ -164,6 +164,7 @@ bool frmPlaylist::LoadPlaylist(const QString& listsDir, const QString& playlistP
 
     SetPlaylistName(name);
     m_editing->load(EntriesForLines(read.entries));
+    m_editing->setSourceFile(playlistPath);
     return true;
 }
 
@@ -237,6 +238,14 @@ void frmPlaylist::imgSave_Click()
     if (!CDlg1.ShowSave())
         return;
 
+    if (m_editing->savesOverSource(CDlg1.FileName, CDlg1.FileTitle, txtDir->text()) && m_editing->sourceChangedOnDisk()
+        && MsgBox(this,
+                  tr("The playlist \"%1\" has changed on disk since the editor read it. Replace it with the "
+                     "entries shown here?")
+                      .arg(QDir::toNativeSeparators(txtPath->text())),
+                  {}, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
     const PlaylistSaveResult saved = m_editing->save(CDlg1.FileName, CDlg1.FileTitle, txtDir->text());
     if (!saved.ok())
         ReportSaveFailure(this, saved);
@@ -250,8 +259,13 @@ void frmPlaylist::cmdClose_Click()
 bool frmPlaylist::event(QEvent* event)
 {
     // Files may have gone or come back while another program had the focus.
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
         m_editing->model()->recheckFiles();
+        // Saved over meanwhile (by the main window or another program): with nothing to lose,
+        // show what the file holds now; unsaved changes are warned about at the next save.
+        if (!m_editing->hasUnsavedChanges() && m_editing->sourceChangedOnDisk())
+            LoadPlaylist(txtDir->text(), txtPath->text(), txtPlaylistName->text());
+    }
     return QWidget::event(event);
 }
 

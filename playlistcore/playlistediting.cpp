@@ -2,6 +2,9 @@
 
 #include "totalsjob.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
 #include <QUndoStack>
 
 PlaylistEditing::PlaylistEditing(PlaylistModel::Tidy tidy, Naming naming, QObject* parent)
@@ -73,7 +76,54 @@ PlaylistSaveResult PlaylistEditing::save(const QString& chosenPath, const QStrin
     PlaylistSaveResult saved = SavePlaylistWithCopy(chosenPath, fileTitle, listsDir, PlaylistLines(*m_model));
     if (saved.ok())
         m_undo->clear();
+    if (!m_source.isEmpty() && savesOverSource(chosenPath, fileTitle, listsDir))
+        m_sourceStamp = stampOf(m_source, true);
     return saved;
+}
+
+PlaylistEditing::FileStamp PlaylistEditing::stampOf(const QString& path, bool withDigest)
+{
+    FileStamp stamp;
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return stamp;
+    stamp.size = info.size();
+    stamp.modified = info.lastModified();
+    QFile file(path);
+    if (withDigest && file.open(QIODevice::ReadOnly)) {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        hash.addData(&file);
+        stamp.digest = hash.result();
+    }
+    return stamp;
+}
+
+void PlaylistEditing::setSourceFile(const QString& path)
+{
+    m_source = path;
+    m_sourceStamp = stampOf(path, true);
+}
+
+bool PlaylistEditing::sourceChangedOnDisk()
+{
+    if (m_source.isEmpty())
+        return false;
+    const FileStamp now = stampOf(m_source, false);
+    if (now.size < 0 || (now.size == m_sourceStamp.size && now.modified == m_sourceStamp.modified))
+        return false;
+    // Touched but written with the same bytes (or saved here meanwhile) is no change.
+    const FileStamp read = stampOf(m_source, true);
+    if (read.digest == m_sourceStamp.digest && read.size == m_sourceStamp.size) {
+        m_sourceStamp = read;
+        return false;
+    }
+    return true;
+}
+
+bool PlaylistEditing::savesOverSource(const QString& chosenPath, const QString& fileTitle, const QString& listsDir) const
+{
+    const QFileInfo source(m_source);
+    return QFileInfo(chosenPath) == source || QFileInfo(listsDir + fileTitle) == source;
 }
 
 void PlaylistEditing::restartTotals()

@@ -4,6 +4,8 @@
 #include "playlistmodel.h"
 #include "totalspass.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QObject>
 #include <QTimer>
 
@@ -45,6 +47,14 @@ public:
     // succeeds starts a new history.
     PlaylistSaveResult save(const QString& chosenPath, const QString& fileTitle, const QString& listsDir);
 
+    // The file the entries were read from: what it is now on disk is remembered, and a save
+    // that writes it remembers it again.
+    void setSourceFile(const QString& path);
+    // True when the file is there and another program (or window) has written it since.
+    bool sourceChangedOnDisk();
+    // True when the chosen file or its lists-folder copy is the source file.
+    bool savesOverSource(const QString& chosenPath, const QString& fileTitle, const QString& listsDir) const;
+
     void restartTotals();
     void endTotals();
     bool totalsRunning() const;
@@ -60,6 +70,14 @@ private:
     PlaylistModel::Tidy m_tidy;
     Naming m_naming;
     std::unique_ptr<TotalsJob> m_job;
+    struct FileStamp {
+        qint64 size = -1;
+        QDateTime modified;
+        QByteArray digest;
+    };
+    static FileStamp stampOf(const QString& path, bool withDigest);
+    QString m_source;
+    FileStamp m_sourceStamp;
     // One pass for all the changes of one command, started once the command is done.
     QTimer m_pendingTotals;
 };

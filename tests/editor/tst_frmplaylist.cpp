@@ -91,6 +91,9 @@ private slots:
     void undoAndRedoEachChange();
     void saveStartsNewHistory();
     void dragAndDrop();
+    void changedOnDiskIsReadAgain();
+    void changedOnDiskAskedBeforeSave_data();
+    void changedOnDiskAskedBeforeSave();
 
 private:
     // Writes a playlist of the given lines to the lists folder and opens the editor on it.
@@ -739,6 +742,71 @@ void tst_frmPlaylist::dragAndDrop()
     verifyTotals("0:00:08:18", "7.63 MB", 3);
     QTest::keyClick(lstPlay(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(entries(), (QStringList{a, "", b}));
+}
+
+void tst_frmPlaylist::changedOnDiskIsReadAgain()
+{
+    const QString a = track("a.mp3");
+    const QString b = track("b.mp3");
+    QVERIFY(openEditor(lines({a})));
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(m_editor, &activate);
+    QCOMPARE(entries(), QStringList{a});
+
+    // Another program (or the main window) saves over the playlist while the editor holds no changes.
+    QVERIFY(writeRaw(m_listsDir + "Mix.m3u", lines({b, a})));
+    QCoreApplication::sendEvent(m_editor, &activate);
+    QCOMPARE(entries(), (QStringList{b, a}));
+    verifyTotals("0:00:08:18", "7.63 MB", 2);
+    QVERIFY(m_messages->shown.isEmpty());
+
+    // Gone from disk: the entries stay, to be saved again.
+    QVERIFY(QFile::remove(m_listsDir + "Mix.m3u"));
+    QCoreApplication::sendEvent(m_editor, &activate);
+    QCOMPARE(entries(), (QStringList{b, a}));
+    QVERIFY(m_messages->shown.isEmpty());
+}
+
+void tst_frmPlaylist::changedOnDiskAskedBeforeSave_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("Yes replaces the newer file") << QMessageBox::Yes << true;
+    QTest::newRow("No keeps it") << QMessageBox::No << false;
+}
+
+void tst_frmPlaylist::changedOnDiskAskedBeforeSave()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, replaced);
+    const QString a = track("a.mp3");
+    const QString b = track("b.mp3");
+    const QString c = track("c.mp3");
+    const QString own = m_listsDir + "Mix.m3u";
+    QVERIFY(openEditor(lines({a, b})));
+    QVERIFY(lstPlay()->SetListIndex(0));
+    click("cmdRemove");
+    QVERIFY(writeRaw(own, lines({c, a, b})));
+    // Unsaved changes are not read over.
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(m_editor, &activate);
+    QCOMPARE(entries(), QStringList{b});
+    QVERIFY(m_messages->shown.isEmpty());
+
+    m_dialogs->answers << QStringList{own};
+    m_messages->answers << answer;
+    click("imgSave");
+    QCOMPARE(m_messages->shown.size(), 1);
+    QVERIFY(m_messages->shown.first().text.contains(own));
+    QVERIFY(m_messages->shown.first().text.contains("changed"));
+    QCOMPARE(m_messages->shown.first().buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(contents(own), replaced ? lines({b}) : lines({c, a, b}));
+    QCOMPARE(entries(), QStringList{b});
+    // Saving to another name overwrites nothing newer: no question.
+    m_dialogs->answers << QStringList{m_listsDir + "Other.m3u"};
+    click("imgSave");
+    QCOMPARE(m_messages->shown.size(), 1);
+    QCOMPARE(contents(m_listsDir + "Other.m3u"), lines({b}));
 }
 
 QTEST_MAIN(tst_frmPlaylist)

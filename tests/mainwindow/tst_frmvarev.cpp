@@ -5,6 +5,7 @@
 #include "folderlist.h"
 #include "frmplaylist.h"
 #include "listbox.h"
+#include "keyboardpath.h"
 #include "listscroll.h"
 #include "listsfolder.h"
 #include "textbox.h"
@@ -55,6 +56,7 @@ private slots:
     void closeDuringEditorLoadEndsEverything();
     void longEntriesScrollIntoView();
     void unsavedEditorChangesAsked_data();
+    void editorFollowsSaveOverItsFile();
     void unsavedEditorChangesAsked();
 };
 
@@ -778,6 +780,31 @@ void tst_frmVarev::unsavedEditorChangesAsked()
         QCOMPARE(list->Items(), entries);
         QVERIFY(w.isVisible());
     }
+}
+
+void tst_frmVarev::editorFollowsSaveOverItsFile()
+{
+    MainWindowFixture f;
+    QDir().mkpath(f.listsDir());
+    QVERIFY(WriteMp3(f.music + "/a.mp3", kTrackBytes));
+    QFile playlist(f.listsDir() + "Road Trip.m3u");
+    QVERIFY(playlist.open(QIODevice::WriteOnly));
+    playlist.write("/music/old.mp3\r\n");
+    playlist.close();
+    frmVarev& w = f.load();
+    w.findChild<ListBox*>("lstPlay")->SetListIndex(0);
+    w.findChild<ImageButton*>("imgEdit")->click();
+    QPointer<frmPlaylist> editor = w.editor();
+    QVERIFY(editor);
+
+    // The main window saves its playlist as Road Trip, Yes to replace.
+    w.findChild<ListBox*>("List1")->SetSelected(0, true);
+    w.findChild<ImageButton*>("cmdAdd")->click();
+    f.dialogs.answers << QStringList{f.listsDir() + "Road Trip.m3u"};
+    w.findChild<ImageButton*>("cmdSave")->click();
+    QVERIFY(ActivateWindow(editor));
+    QCOMPARE(editor->findChild<ListBox*>("lstPlay")->Items(), QStringList{f.music + "/a.mp3"});
+    QVERIFY(f.messages.shown.isEmpty());
 }
 
 QTEST_MAIN(tst_frmVarev)
