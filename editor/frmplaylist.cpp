@@ -235,7 +235,10 @@ void frmPlaylist::imgSave_Click()
     CDlg1.Flags = kSaveFlags;
     CDlg1.Filter = tr("MP3 Playlist (*.m3u)|*.m3u|");
     CDlg1.DefaultExt = QStringLiteral("m3u");
-    if (!CDlg1.ShowSave())
+    const bool chosen = CDlg1.ShowSave();
+    // The dialog and its replace question may leave another window active as they close.
+    activateWindow();
+    if (!chosen)
         return;
 
     if (m_editing->savesOverSource(CDlg1.FileName, CDlg1.FileTitle, txtDir->text()) && m_editing->sourceChangedOnDisk()

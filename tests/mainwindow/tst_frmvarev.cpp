@@ -57,6 +57,7 @@ private slots:
     void longEntriesScrollIntoView();
     void unsavedEditorChangesAsked_data();
     void editorFollowsSaveOverItsFile();
+    void editorSaveKeepsTheFocus();
     void unsavedEditorChangesAsked();
 };
 
@@ -805,6 +806,38 @@ void tst_frmVarev::editorFollowsSaveOverItsFile()
     QVERIFY(ActivateWindow(editor));
     QCOMPARE(editor->findChild<ListBox*>("lstPlay")->Items(), QStringList{f.music + "/a.mp3"});
     QVERIFY(f.messages.shown.isEmpty());
+}
+
+void tst_frmVarev::editorSaveKeepsTheFocus()
+{
+    MainWindowFixture f;
+    QDir().mkpath(f.listsDir());
+    QVERIFY(WriteMp3(f.listsDir() + "Rock.m3u", 0));
+    frmVarev& w = f.load();
+    w.findChild<ListBox*>("lstPlay")->SetListIndex(0);
+    w.findChild<ImageButton*>("imgEdit")->click();
+    QPointer<frmPlaylist> editor = w.editor();
+    QVERIFY(ActivateWindow(editor));
+    // The Save As dialog, its replace question and the window manager leave the main window
+    // active when they close; the fake dialog does the same.
+    struct FocusThief final : FileDialogs {
+        frmVarev* window = nullptr;
+        bool activated = false;
+        QStringList run(const FileDialogRequest& request) override
+        {
+            window->activateWindow();
+            activated = QTest::qWaitForWindowActive(window);
+            return {QDir(request.initDir).filePath("Rock.m3u")};
+        }
+    } thief;
+    thief.window = &w;
+    FileDialogs::install(&thief);
+    editor->findChild<ImageButton*>("imgSave")->click();
+    FileDialogs::install(&f.dialogs);
+    QVERIFY(thief.activated);
+    // One turn of the event loop, before anything else could hand the focus back.
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeWindow(), editor.data());
 }
 
 QTEST_MAIN(tst_frmVarev)
