@@ -1,8 +1,14 @@
 #pragma once
 
 #include "fakeshell.h"
+#include "filelistbox.h"
+#include "folderlist.h"
 #include "frmvarev.h"
 #include "imagebutton.h"
+#include "listbox.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +30,27 @@ struct MainWindowFixture {
     FakeFileDialogs dialogs;
     std::unique_ptr<frmVarev> window;
 
+    // The controls the tests drive, looked up once when the window is loaded.
+    struct Controls {
+        ListBox* List1 = nullptr;
+        ListBox* List2 = nullptr;
+        ListBox* List3 = nullptr;
+        ListBox* lstPlay = nullptr;
+        FileListBox* File1 = nullptr;
+        FolderList* Dir1 = nullptr;
+        QLabel* lblTimeTotal = nullptr;
+        QLabel* lblTimeTotal2 = nullptr;
+        QLabel* lblSize2 = nullptr;
+        QPushButton* cmdAddTimes = nullptr;
+        ImageButton* cmdAdd = nullptr;
+        ImageButton* cmdRemove = nullptr;
+        ImageButton* cmdUp = nullptr;
+        ImageButton* cmdDown = nullptr;
+        ImageButton* cmdClear = nullptr;
+        ImageButton* cmdSave = nullptr;
+        ImageButton* imgEdit = nullptr;
+    } controls;
+
     MainWindowFixture()
     {
         QDir().mkpath(documents);
@@ -34,6 +61,27 @@ struct MainWindowFixture {
     frmVarev& load()
     {
         window = std::make_unique<frmVarev>();
+        const auto find = [this](auto*& control, const char* name) {
+            control = window->findChild<std::remove_reference_t<decltype(*control)>*>(QLatin1String(name));
+        };
+        Controls& c = controls;
+        find(c.List1, "List1");
+        find(c.List2, "List2");
+        find(c.List3, "List3");
+        find(c.lstPlay, "lstPlay");
+        find(c.File1, "File1");
+        find(c.Dir1, "Dir1");
+        find(c.lblTimeTotal, "lblTimeTotal");
+        find(c.lblTimeTotal2, "lblTimeTotal2");
+        find(c.lblSize2, "lblSize2");
+        find(c.cmdAddTimes, "cmdAddTimes");
+        find(c.cmdAdd, "cmdAdd");
+        find(c.cmdRemove, "cmdRemove");
+        find(c.cmdUp, "cmdUp");
+        find(c.cmdDown, "cmdDown");
+        find(c.cmdClear, "cmdClear");
+        find(c.cmdSave, "cmdSave");
+        find(c.imgEdit, "imgEdit");
         window->Form_Load();
         settle(*window);
         return *window;

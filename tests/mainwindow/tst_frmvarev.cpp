@@ -759,8 +759,8 @@ void tst_frmVarev::unsavedEditorChangesAsked()
     playlist.write("/music/a.mp3\r\n/music/b.mp3\r\n");
     playlist.close();
     frmVarev& w = f.load();
-    w.findChild<ListBox*>("lstPlay")->SetListIndex(0);
-    w.findChild<ImageButton*>("imgEdit")->click();
+    f.controls.lstPlay->SetListIndex(0);
+    f.controls.imgEdit->click();
     QPointer<frmPlaylist> editor = w.editor();
     QVERIFY(editor);
     auto* list = editor->findChild<ListBox*>("lstPlay");
@@ -793,16 +793,16 @@ void tst_frmVarev::editorFollowsSaveOverItsFile()
     playlist.write("/music/old.mp3\r\n");
     playlist.close();
     frmVarev& w = f.load();
-    w.findChild<ListBox*>("lstPlay")->SetListIndex(0);
-    w.findChild<ImageButton*>("imgEdit")->click();
+    f.controls.lstPlay->SetListIndex(0);
+    f.controls.imgEdit->click();
     QPointer<frmPlaylist> editor = w.editor();
     QVERIFY(editor);
 
     // The main window saves its playlist as Road Trip, Yes to replace.
-    w.findChild<ListBox*>("List1")->SetSelected(0, true);
-    w.findChild<ImageButton*>("cmdAdd")->click();
+    f.controls.List1->SetSelected(0, true);
+    f.controls.cmdAdd->click();
     f.dialogs.answers << QStringList{f.listsDir() + "Road Trip.m3u"};
-    w.findChild<ImageButton*>("cmdSave")->click();
+    f.controls.cmdSave->click();
     QVERIFY(ActivateWindow(editor));
     QCOMPARE(editor->findChild<ListBox*>("lstPlay")->Items(), QStringList{f.music + "/a.mp3"});
     QVERIFY(f.messages.shown.isEmpty());
@@ -814,8 +814,8 @@ void tst_frmVarev::editorSaveKeepsTheFocus()
     QDir().mkpath(f.listsDir());
     QVERIFY(WriteMp3(f.listsDir() + "Rock.m3u", 0));
     frmVarev& w = f.load();
-    w.findChild<ListBox*>("lstPlay")->SetListIndex(0);
-    w.findChild<ImageButton*>("imgEdit")->click();
+    f.controls.lstPlay->SetListIndex(0);
+    f.controls.imgEdit->click();
     QPointer<frmPlaylist> editor = w.editor();
     QVERIFY(ActivateWindow(editor));
     // The Save As dialog, its replace question and the window manager leave the main window

@@ -44,14 +44,14 @@ private slots:
     void dropRefused();
 
 private:
-    static void tickAndAdd(frmVarev& w, const QList<int>& rows);
+    static void tickAndAdd(MainWindowFixture& f, const QList<int>& rows);
 };
 
-void tst_PlaylistBuilder::tickAndAdd(frmVarev& w, const QList<int>& rows)
+void tst_PlaylistBuilder::tickAndAdd(MainWindowFixture& f, const QList<int>& rows)
 {
     for (int row : rows)
-        w.findChild<ListBox*>("List1")->SetSelected(row, true);
-    w.findChild<ImageButton*>("cmdAdd")->click();
+        f.controls.List1->SetSelected(row, true);
+    f.controls.cmdAdd->click();
 }
 
 static void addTracks(MainWindowFixture& f, const QStringList& names, qint64 size = kTrackBytes)
@@ -64,33 +64,33 @@ void tst_PlaylistBuilder::addTicked()
 {
     MainWindowFixture f;
     addTracks(f, {"c.mp3", "a.mp3", "b.mp3"});
-    frmVarev& w = f.load();
-    w.findChild<ListBox*>("List1")->SetListIndex(1);
-    tickAndAdd(w, {2, 0});
-    QCOMPARE(w.findChild<ListBox*>("List2")->Items(), QStringList({"a.mp3", "c.mp3"}));
-    QCOMPARE(w.findChild<ListBox*>("List3")->Items(), QStringList({f.music + "/a.mp3", f.music + "/c.mp3"}));
-    QVERIFY(w.findChild<ListBox*>("List1")->Selected(0));
-    QCOMPARE(w.findChild<FileListBox*>("File1")->ListIndex(), 1);
-    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: 0:00:08:18"));
-    QTRY_COMPARE(w.findChild<QLabel*>("lblSize2")->text(), QString("Playlist Size: 7.63 MB"));
+    f.load();
+    f.controls.List1->SetListIndex(1);
+    tickAndAdd(f, {2, 0});
+    QCOMPARE(f.controls.List2->Items(), QStringList({"a.mp3", "c.mp3"}));
+    QCOMPARE(f.controls.List3->Items(), QStringList({f.music + "/a.mp3", f.music + "/c.mp3"}));
+    QVERIFY(f.controls.List1->Selected(0));
+    QCOMPARE(f.controls.File1->ListIndex(), 1);
+    QTRY_COMPARE(f.controls.lblTimeTotal2->text(), QString("Playlist Time: 0:00:08:18"));
+    QTRY_COMPARE(f.controls.lblSize2->text(), QString("Playlist Size: 7.63 MB"));
 
     // Later additions go after the entries already there, in the track list's order.
-    w.findChild<ListBox*>("List1")->SetSelected(0, false);
-    w.findChild<ListBox*>("List1")->SetSelected(2, false);
-    tickAndAdd(w, {1});
-    QCOMPARE(w.findChild<ListBox*>("List2")->Items(), QStringList({"a.mp3", "c.mp3", "b.mp3"}));
+    f.controls.List1->SetSelected(0, false);
+    f.controls.List1->SetSelected(2, false);
+    tickAndAdd(f, {1});
+    QCOMPARE(f.controls.List2->Items(), QStringList({"a.mp3", "c.mp3", "b.mp3"}));
 }
 
 void tst_PlaylistBuilder::addSamePathTwiceKeepsOne()
 {
     MainWindowFixture f;
     addTracks(f, {"a.mp3", "b.mp3"});
-    frmVarev& w = f.load();
-    tickAndAdd(w, {0, 1});
-    w.findChild<ImageButton*>("cmdAdd")->click();
-    QCOMPARE(w.findChild<ListBox*>("List2")->Items(), QStringList({"a.mp3", "b.mp3"}));
-    QCOMPARE(w.findChild<ListBox*>("List3")->ListCount(), 2);
-    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: 0:00:08:18"));
+    f.load();
+    tickAndAdd(f, {0, 1});
+    f.controls.cmdAdd->click();
+    QCOMPARE(f.controls.List2->Items(), QStringList({"a.mp3", "b.mp3"}));
+    QCOMPARE(f.controls.List3->ListCount(), 2);
+    QTRY_COMPARE(f.controls.lblTimeTotal2->text(), QString("Playlist Time: 0:00:08:18"));
 }
 
 void tst_PlaylistBuilder::sameNameFromTwoFoldersStaysAligned()
@@ -102,78 +102,78 @@ void tst_PlaylistBuilder::sameNameFromTwoFoldersStaysAligned()
     QVERIFY(WriteMp3(other + "/song.mp3", kTrackBytes));
     QVERIFY(WriteMp3(other + "/z.mp3", kTrackBytes));
     frmVarev& w = f.load();
-    tickAndAdd(w, {0});
-    QVERIFY(w.findChild<FolderList*>("Dir1")->SetPath(other));
+    tickAndAdd(f, {0});
+    QVERIFY(f.controls.Dir1->SetPath(other));
     MainWindowFixture::settle(w);
-    tickAndAdd(w, {0, 1});
-    QCOMPARE(w.findChild<ListBox*>("List2")->Items(), QStringList({"song.mp3", "song.mp3", "z.mp3"}));
-    QCOMPARE(w.findChild<ListBox*>("List3")->Items(), QStringList({f.music + "/song.mp3", other + "/song.mp3", other + "/z.mp3"}));
+    tickAndAdd(f, {0, 1});
+    QCOMPARE(f.controls.List2->Items(), QStringList({"song.mp3", "song.mp3", "z.mp3"}));
+    QCOMPARE(f.controls.List3->Items(), QStringList({f.music + "/song.mp3", other + "/song.mp3", other + "/z.mp3"}));
 
     // A drive root gives a single separator.
-    QVERIFY(w.findChild<FolderList*>("Dir1")->SetPath("/"));
+    QVERIFY(f.controls.Dir1->SetPath("/"));
     MainWindowFixture::settle(w);
-    QCOMPARE(w.findChild<FileListBox*>("File1")->Path(), QString("/"));
+    QCOMPARE(f.controls.File1->Path(), QString("/"));
 }
 
 void tst_PlaylistBuilder::addNothingTicked()
 {
     MainWindowFixture f;
     addTracks(f, {"a.mp3"});
-    frmVarev& w = f.load();
-    w.findChild<QLabel*>("lblTimeTotal2")->setText("stale");
-    w.findChild<ImageButton*>("cmdAdd")->click();
-    QCOMPARE(w.findChild<ListBox*>("List2")->ListCount(), 0);
-    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: "));
-    QTRY_COMPARE(w.findChild<QLabel*>("lblSize2")->text(), QString("Playlist Size: "));
+    f.load();
+    f.controls.lblTimeTotal2->setText("stale");
+    f.controls.cmdAdd->click();
+    QCOMPARE(f.controls.List2->ListCount(), 0);
+    QTRY_COMPARE(f.controls.lblTimeTotal2->text(), QString("Playlist Time: "));
+    QTRY_COMPARE(f.controls.lblSize2->text(), QString("Playlist Size: "));
 
-    tickAndAdd(w, {0});
-    w.findChild<ListBox*>("List1")->SetSelected(0, false);
-    w.findChild<QLabel*>("lblTimeTotal2")->setText("stale");
-    w.findChild<ImageButton*>("cmdAdd")->click();
-    QCOMPARE(w.findChild<ListBox*>("List2")->ListCount(), 1);
-    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: 0:00:04:09"));
+    tickAndAdd(f, {0});
+    f.controls.List1->SetSelected(0, false);
+    f.controls.lblTimeTotal2->setText("stale");
+    f.controls.cmdAdd->click();
+    QCOMPARE(f.controls.List2->ListCount(), 1);
+    QTRY_COMPARE(f.controls.lblTimeTotal2->text(), QString("Playlist Time: 0:00:04:09"));
 }
 
 void tst_PlaylistBuilder::namesDifferingInCaseAreTwoEntries()
 {
     MainWindowFixture f;
     addTracks(f, {"Song.mp3", "song.mp3"});
-    frmVarev& w = f.load();
-    tickAndAdd(w, {0, 1});
-    QCOMPARE(w.findChild<ListBox*>("List2")->Items(), QStringList({"Song.mp3", "song.mp3"}));
-    QCOMPARE(w.findChild<ListBox*>("List3")->ListCount(), 2);
+    f.load();
+    tickAndAdd(f, {0, 1});
+    QCOMPARE(f.controls.List2->Items(), QStringList({"Song.mp3", "song.mp3"}));
+    QCOMPARE(f.controls.List3->ListCount(), 2);
 }
 
 void tst_PlaylistBuilder::moves()
 {
     MainWindowFixture f;
     addTracks(f, {"a.mp3", "b.mp3", "c.mp3"}, 10);
-    frmVarev& w = f.load();
-    tickAndAdd(w, {0, 1, 2});
-    auto order = [&] { return w.findChild<ListBox*>("List2")->Items().join(',') + "|" + QString::number(w.findChild<ListBox*>("List2")->ListIndex()); };
+    f.load();
+    tickAndAdd(f, {0, 1, 2});
+    auto order = [&] { return f.controls.List2->Items().join(',') + "|" + QString::number(f.controls.List2->ListIndex()); };
     auto aligned = [&] {
-        for (int i = 0; i < w.findChild<ListBox*>("List2")->ListCount(); ++i) {
-            if (!w.findChild<ListBox*>("List3")->List(i).endsWith("/" + w.findChild<ListBox*>("List2")->List(i)))
+        for (int i = 0; i < f.controls.List2->ListCount(); ++i) {
+            if (!f.controls.List3->List(i).endsWith("/" + f.controls.List2->List(i)))
                 return false;
         }
-        return w.findChild<ListBox*>("List3")->ListIndex() == w.findChild<ListBox*>("List2")->ListIndex();
+        return f.controls.List3->ListIndex() == f.controls.List2->ListIndex();
     };
 
-    w.findChild<ImageButton*>("cmdUp")->click();   // nothing selected
-    w.findChild<ImageButton*>("cmdDown")->click();
+    f.controls.cmdUp->click();   // nothing selected
+    f.controls.cmdDown->click();
     QCOMPARE(order(), QString("a.mp3,b.mp3,c.mp3|-1"));
-    w.findChild<ListBox*>("List2")->SetListIndex(0);
-    w.findChild<ImageButton*>("cmdUp")->click();
+    f.controls.List2->SetListIndex(0);
+    f.controls.cmdUp->click();
     QCOMPARE(order(), QString("a.mp3,b.mp3,c.mp3|0"));
-    w.findChild<ListBox*>("List2")->SetListIndex(1);
-    w.findChild<ImageButton*>("cmdUp")->click();
+    f.controls.List2->SetListIndex(1);
+    f.controls.cmdUp->click();
     QCOMPARE(order(), QString("b.mp3,a.mp3,c.mp3|0"));
     QVERIFY(aligned());
-    w.findChild<ListBox*>("List2")->SetListIndex(1);
-    w.findChild<ImageButton*>("cmdDown")->click();
+    f.controls.List2->SetListIndex(1);
+    f.controls.cmdDown->click();
     QCOMPARE(order(), QString("b.mp3,c.mp3,a.mp3|2"));
     QVERIFY(aligned());
-    w.findChild<ImageButton*>("cmdDown")->click();
+    f.controls.cmdDown->click();
     QCOMPARE(order(), QString("b.mp3,c.mp3,a.mp3|2"));
     QVERIFY(aligned());
 }
@@ -182,33 +182,33 @@ void tst_PlaylistBuilder::removeAndClear()
 {
     MainWindowFixture f;
     addTracks(f, {"a.mp3", "b.mp3"});
-    frmVarev& w = f.load();
-    tickAndAdd(w, {0, 1});
+    f.load();
+    tickAndAdd(f, {0, 1});
 
-    w.findChild<QLabel*>("lblTimeTotal2")->setText("stale");
-    w.findChild<ImageButton*>("cmdRemove")->click();   // nothing selected: the totals still run
-    QCOMPARE(w.findChild<ListBox*>("List2")->ListCount(), 2);
-    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: 0:00:08:18"));
+    f.controls.lblTimeTotal2->setText("stale");
+    f.controls.cmdRemove->click();   // nothing selected: the totals still run
+    QCOMPARE(f.controls.List2->ListCount(), 2);
+    QTRY_COMPARE(f.controls.lblTimeTotal2->text(), QString("Playlist Time: 0:00:08:18"));
 
-    w.findChild<ListBox*>("List2")->SetListIndex(0);
-    w.findChild<ImageButton*>("cmdRemove")->click();
-    QCOMPARE(w.findChild<ListBox*>("List2")->Items(), QStringList{"b.mp3"});
-    QCOMPARE(w.findChild<ListBox*>("List3")->Items(), QStringList{f.music + "/b.mp3"});
-    QCOMPARE(w.findChild<ListBox*>("List2")->ListIndex(), -1);
-    QCOMPARE(w.findChild<ListBox*>("List3")->ListIndex(), -1);
-    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: 0:00:04:09"));
+    f.controls.List2->SetListIndex(0);
+    f.controls.cmdRemove->click();
+    QCOMPARE(f.controls.List2->Items(), QStringList{"b.mp3"});
+    QCOMPARE(f.controls.List3->Items(), QStringList{f.music + "/b.mp3"});
+    QCOMPARE(f.controls.List2->ListIndex(), -1);
+    QCOMPARE(f.controls.List3->ListIndex(), -1);
+    QTRY_COMPARE(f.controls.lblTimeTotal2->text(), QString("Playlist Time: 0:00:04:09"));
 
-    w.findChild<ListBox*>("List2")->SetListIndex(0);
-    w.findChild<ImageButton*>("cmdRemove")->click();
-    QCOMPARE(w.findChild<ListBox*>("List2")->ListCount(), 0);
-    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: "));
-    QTRY_COMPARE(w.findChild<QLabel*>("lblSize2")->text(), QString("Playlist Size: "));
+    f.controls.List2->SetListIndex(0);
+    f.controls.cmdRemove->click();
+    QCOMPARE(f.controls.List2->ListCount(), 0);
+    QTRY_COMPARE(f.controls.lblTimeTotal2->text(), QString("Playlist Time: "));
+    QTRY_COMPARE(f.controls.lblSize2->text(), QString("Playlist Size: "));
 
-    tickAndAdd(w, {0});
-    w.findChild<ImageButton*>("cmdClear")->click();
-    QCOMPARE(w.findChild<ListBox*>("List2")->ListCount(), 0);
-    QCOMPARE(w.findChild<ListBox*>("List3")->ListCount(), 0);
-    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: "));
+    tickAndAdd(f, {0});
+    f.controls.cmdClear->click();
+    QCOMPARE(f.controls.List2->ListCount(), 0);
+    QCOMPARE(f.controls.List3->ListCount(), 0);
+    QTRY_COMPARE(f.controls.lblTimeTotal2->text(), QString("Playlist Time: "));
 }
 
 void tst_PlaylistBuilder::removeDuringPassEndsWithFinalTotals()
@@ -220,27 +220,27 @@ void tst_PlaylistBuilder::removeDuringPassEndsWithFinalTotals()
     addTracks(f, names);
     frmVarev& w = f.load();
     for (int i = 0; i < 30; ++i)
-        w.findChild<ListBox*>("List1")->SetSelected(i, true);
+        f.controls.List1->SetSelected(i, true);
     // While the Add's pass runs, remove the last entry and then clear everything but a new add.
     QTimer::singleShot(0, &w, [&] {
-        w.findChild<ListBox*>("List2")->SetListIndex(29);
-        w.findChild<ImageButton*>("cmdRemove")->click();
+        f.controls.List2->SetListIndex(29);
+        f.controls.cmdRemove->click();
     });
-    w.findChild<ImageButton*>("cmdAdd")->click();
-    QTRY_COMPARE(w.findChild<ListBox*>("List2")->ListCount(), 29);
-    QCOMPARE(w.findChild<ListBox*>("List3")->ListCount(), 29);
-    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: 0:02:00:21"));   // 29 × 249 s
+    f.controls.cmdAdd->click();
+    QTRY_COMPARE(f.controls.List2->ListCount(), 29);
+    QCOMPARE(f.controls.List3->ListCount(), 29);
+    QTRY_COMPARE(f.controls.lblTimeTotal2->text(), QString("Playlist Time: 0:02:00:21"));   // 29 × 249 s
 
-    QTimer::singleShot(0, &w, [&] { w.findChild<ImageButton*>("cmdClear")->click(); });
-    w.findChild<ImageButton*>("cmdRemove")->click();
-    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: "));
+    QTimer::singleShot(0, &w, [&] { f.controls.cmdClear->click(); });
+    f.controls.cmdRemove->click();
+    QTRY_COMPARE(f.controls.lblTimeTotal2->text(), QString("Playlist Time: "));
 }
 
 void tst_PlaylistBuilder::saveEmptyPlaylist()
 {
     MainWindowFixture f;
-    frmVarev& w = f.load();
-    w.findChild<ImageButton*>("cmdSave")->click();
+    f.load();
+    f.controls.cmdSave->click();
     QCOMPARE(f.messages.shown.size(), 1);
     QCOMPARE(f.messages.shown.first().text, QString("There are no tracks in the Playlist     "));
     QCOMPARE(f.messages.shown.first().title, QString("No Files"));
@@ -254,10 +254,10 @@ void tst_PlaylistBuilder::saveIntoListsFolder()
     MainWindowFixture f;
     addTracks(f, {"a.mp3", "b.mp3"}, 10);
     frmVarev& w = f.load();
-    tickAndAdd(w, {0, 1});
-    w.findChild<ListBox*>("List2")->SetListIndex(1);
+    tickAndAdd(f, {0, 1});
+    f.controls.List2->SetListIndex(1);
     f.dialogs.answers << QStringList{f.listsDir() + "My Play List.m3u"};
-    w.findChild<ImageButton*>("cmdSave")->click();
+    f.controls.cmdSave->click();
 
     QCOMPARE(f.dialogs.requests.size(), 1);
     const FileDialogRequest& r = f.dialogs.requests.first();
@@ -271,12 +271,12 @@ void tst_PlaylistBuilder::saveIntoListsFolder()
     QCOMPARE(ReadAll(f.listsDir() + "My Play List.m3u"),
              QFile::encodeName(f.music + "/a.mp3\r\n" + f.music + "/b.mp3\r\n"));
     QCOMPARE(QDir(f.listsDir()).entryList(QDir::Files), QStringList{"My Play List.m3u"});
-    QCOMPARE(w.findChild<ListBox*>("lstPlay")->Items(), QStringList{"My Play List"});
-    QCOMPARE(w.findChild<ListBox*>("List2")->ListIndex(), -1);
-    QCOMPARE(w.findChild<ListBox*>("List3")->ListIndex(), -1);
-    QCOMPARE(w.findChild<ListBox*>("List2")->ListCount(), 2);
+    QCOMPARE(f.controls.lstPlay->Items(), QStringList{"My Play List"});
+    QCOMPARE(f.controls.List2->ListIndex(), -1);
+    QCOMPARE(f.controls.List3->ListIndex(), -1);
+    QCOMPARE(f.controls.List2->ListCount(), 2);
     QVERIFY(f.messages.shown.isEmpty());
-    QVERIFY(w.updatesEnabled() && w.findChild<FileListBox*>("File1")->updatesEnabled() && w.findChild<FolderList*>("Dir1")->updatesEnabled());
+    QVERIFY(w.updatesEnabled() && f.controls.File1->updatesEnabled() && f.controls.Dir1->updatesEnabled());
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
@@ -284,28 +284,28 @@ void tst_PlaylistBuilder::saveElsewhereWritesCopy()
 {
     MainWindowFixture f;
     addTracks(f, {"a.mp3"}, 10);
-    frmVarev& w = f.load();
-    tickAndAdd(w, {0});
+    f.load();
+    tickAndAdd(f, {0});
     QVERIFY(WriteMp3(f.listsDir() + "Mix.m3u", 3));   // replaced without a question
     const QString chosen = f.root.filePath("Mix.m3u");
     f.dialogs.answers << QStringList{chosen};
-    w.findChild<ImageButton*>("cmdSave")->click();
+    f.controls.cmdSave->click();
     const QByteArray expected = QFile::encodeName(f.music + "/a.mp3\r\n");
     QCOMPARE(ReadAll(chosen), expected);
     QCOMPARE(ReadAll(f.listsDir() + "Mix.m3u"), expected);
-    QCOMPARE(w.findChild<ListBox*>("lstPlay")->Items(), QStringList{"Mix"});
+    QCOMPARE(f.controls.lstPlay->Items(), QStringList{"Mix"});
 }
 
 void tst_PlaylistBuilder::saveIntoListsFolderWithOtherCase()
 {
     MainWindowFixture f;
     addTracks(f, {"a.mp3"}, 10);
-    frmVarev& w = f.load();
-    tickAndAdd(w, {0});
+    f.load();
+    tickAndAdd(f, {0});
     // A path that differs only in how it is written still counts as elsewhere: written twice.
     const QString chosen = f.documents + "/./Duvorode Lists/Twice.m3u";
     f.dialogs.answers << QStringList{chosen};
-    w.findChild<ImageButton*>("cmdSave")->click();
+    f.controls.cmdSave->click();
     QCOMPARE(ReadAll(f.listsDir() + "Twice.m3u"), QFile::encodeName(f.music + "/a.mp3\r\n"));
     QVERIFY(f.messages.shown.isEmpty());
 }
@@ -314,39 +314,39 @@ void tst_PlaylistBuilder::saveCancelled()
 {
     MainWindowFixture f;
     addTracks(f, {"a.mp3"}, 10);
-    frmVarev& w = f.load();
-    tickAndAdd(w, {0});
-    w.findChild<ListBox*>("List2")->SetListIndex(0);
-    w.findChild<ImageButton*>("cmdSave")->click();
+    f.load();
+    tickAndAdd(f, {0});
+    f.controls.List2->SetListIndex(0);
+    f.controls.cmdSave->click();
     QCOMPARE(f.dialogs.requests.size(), 1);
     QVERIFY(QDir(f.listsDir()).entryList(QDir::Files).isEmpty());
-    QCOMPARE(w.findChild<ListBox*>("List2")->Items(), QStringList{"a.mp3"});
-    QCOMPARE(w.findChild<ListBox*>("List2")->ListIndex(), -1);
+    QCOMPARE(f.controls.List2->Items(), QStringList{"a.mp3"});
+    QCOMPARE(f.controls.List2->ListIndex(), -1);
 }
 
 void tst_PlaylistBuilder::failedSaveKeepsPreviousFile()
 {
     MainWindowFixture f;
     addTracks(f, {"a.mp3"}, 10);
-    frmVarev& w = f.load();
-    tickAndAdd(w, {0});
+    f.load();
+    tickAndAdd(f, {0});
     // The copy cannot be written: a folder stands where the lists folder's file would go.
     const QString chosen = f.root.filePath("Keep.m3u");
     QVERIFY(WriteMp3(chosen, 0));
     QDir().mkpath(f.listsDir() + "Keep.m3u");
     f.dialogs.answers << QStringList{chosen};
-    w.findChild<ImageButton*>("cmdSave")->click();
+    f.controls.cmdSave->click();
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown.first().text.contains(f.listsDir() + "Keep.m3u"));
     QVERIFY(f.messages.shown.first().text.contains("was saved to \"" + chosen + "\""));
     QCOMPARE(ReadAll(chosen), QFile::encodeName(f.music + "/a.mp3\r\n"));
-    QCOMPARE(w.findChild<ListBox*>("List2")->Items(), QStringList{"a.mp3"});
+    QCOMPARE(f.controls.List2->Items(), QStringList{"a.mp3"});
 
     // The chosen file itself cannot be replaced: what was there stays whole.
     const QString blocked = f.root.filePath("notafolder");
     QVERIFY(WriteMp3(blocked, 0));
     f.dialogs.answers << QStringList{blocked + "/x.m3u"};
-    w.findChild<ImageButton*>("cmdSave")->click();
+    f.controls.cmdSave->click();
     QCOMPARE(f.messages.shown.size(), 2);
     QVERIFY(f.messages.shown.last().text.contains(blocked + "/x.m3u"));
     QVERIFY(QFileInfo(blocked).isFile());
@@ -360,17 +360,17 @@ void tst_PlaylistBuilder::namesThatAreNotUtf8KeepTheirBytes()
     const QByteArray bad = QFile::encodeName(f.music) + "/bad\xff\xfename.mp3";
     QVERIFY(WriteMp3AtBytes(bad, kTrackBytes));
     addTracks(f, {"good.mp3"});
-    frmVarev& w = f.load();
-    QCOMPARE(w.findChild<ListBox*>("List1")->Items(), QStringList({QStringLiteral("bad\uFFFD\uFFFDname.mp3"), "good.mp3"}));
-    QCOMPARE(w.findChild<FileListBox*>("File1")->ListCount(), 2);
-    w.findChild<QPushButton*>("cmdAddTimes")->click();
-    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal")->text(), QString("Total Time: 0:00:08:18"));
+    f.load();
+    QCOMPARE(f.controls.List1->Items(), QStringList({QStringLiteral("bad\uFFFD\uFFFDname.mp3"), "good.mp3"}));
+    QCOMPARE(f.controls.File1->ListCount(), 2);
+    f.controls.cmdAddTimes->click();
+    QTRY_COMPARE(f.controls.lblTimeTotal->text(), QString("Total Time: 0:00:08:18"));
 
-    tickAndAdd(w, {0, 1});
-    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: 0:00:08:18"));
-    QCOMPARE(w.findChild<ListBox*>("List2")->ListCount(), 2);
+    tickAndAdd(f, {0, 1});
+    QTRY_COMPARE(f.controls.lblTimeTotal2->text(), QString("Playlist Time: 0:00:08:18"));
+    QCOMPARE(f.controls.List2->ListCount(), 2);
     f.dialogs.answers << QStringList{f.listsDir() + "Old disk.m3u"};
-    w.findChild<ImageButton*>("cmdSave")->click();
+    f.controls.cmdSave->click();
     QCOMPARE(ReadAll(f.listsDir() + "Old disk.m3u"), bad + "\r\n" + QFile::encodeName(f.music) + "/good.mp3\r\n");
 }
 
@@ -379,8 +379,8 @@ void tst_PlaylistBuilder::deletedTrackIsMarked()
     MainWindowFixture f;
     addTracks(f, {"a.mp3", "b.mp3"});
     frmVarev& w = f.load();
-    tickAndAdd(w, {0, 1});
-    QAbstractItemModel* shown = w.findChild<ListBox*>("List2")->model();
+    tickAndAdd(f, {0, 1});
+    QAbstractItemModel* shown = f.controls.List2->model();
     const auto missing = [shown](int row) { return shown->index(row, 0).data(PlaylistModel::MissingRole).toBool(); };
     QVERIFY(!missing(0));
     QVERIFY(!missing(1));
@@ -393,16 +393,16 @@ void tst_PlaylistBuilder::deletedTrackIsMarked()
     QVERIFY(!missing(1));
     QVERIFY(shown->index(1, 0).data(Qt::ToolTipRole).toString().isEmpty());
     // Shown, not removed: it stays in the list and in the paths saved.
-    QCOMPARE(w.findChild<ListBox*>("List2")->Items(), QStringList({"a.mp3", "b.mp3"}));
-    QCOMPARE(w.findChild<ListBox*>("List3")->Items(), QStringList({f.music + "/a.mp3", f.music + "/b.mp3"}));
+    QCOMPARE(f.controls.List2->Items(), QStringList({"a.mp3", "b.mp3"}));
+    QCOMPARE(f.controls.List3->Items(), QStringList({f.music + "/a.mp3", f.music + "/b.mp3"}));
 }
 
 // Names and paths of the playlist side by side, and its time caption.
-static QString playlistState(frmVarev& w, const QString& folder)
+static QString playlistState(MainWindowFixture& f, const QString& folder)
 {
-    QStringList paths = w.findChild<ListBox*>("List3")->Items();
+    QStringList paths = f.controls.List3->Items();
     paths.replaceInStrings(folder + "/", QString());
-    return w.findChild<ListBox*>("List2")->Items().join(',') + "|" + paths.join(',');
+    return f.controls.List2->Items().join(',') + "|" + paths.join(',');
 }
 
 void tst_PlaylistBuilder::undoAndRedoEachChange()
@@ -411,8 +411,8 @@ void tst_PlaylistBuilder::undoAndRedoEachChange()
     addTracks(f, {"a.mp3", "b.mp3", "c.mp3"});
     frmVarev& w = f.load();
     QVERIFY(ActivateWindow(&w));
-    auto* playlist = w.findChild<ListBox*>("List2");
-    auto* time = w.findChild<QLabel*>("lblTimeTotal2");
+    auto* playlist = f.controls.List2;
+    auto* time = f.controls.lblTimeTotal2;
     const auto press = [&](const char* button, int select = -2) {
         if (select > -2)
             playlist->SetListIndex(select);
@@ -430,12 +430,12 @@ void tst_PlaylistBuilder::undoAndRedoEachChange()
         {"|", "Playlist Time: "},                                               // Clear
     };
     const auto verifyStep = [&](int i) {
-        QCOMPARE(playlistState(w, f.music), steps[i].first == "" ? QString("|") : steps[i].first);
+        QCOMPARE(playlistState(f, f.music), steps[i].first == "" ? QString("|") : steps[i].first);
         QTRY_COMPARE(time->text(), steps[i].second);
     };
-    tickAndAdd(w, {0, 1});
+    tickAndAdd(f, {0, 1});
     verifyStep(1);
-    tickAndAdd(w, {2});
+    tickAndAdd(f, {2});
     verifyStep(2);
     press("cmdUp", 2);
     verifyStep(3);
@@ -463,7 +463,7 @@ void tst_PlaylistBuilder::undoAndRedoEachChange()
         QTest::keyClick(playlist, Qt::Key_Z, Qt::ControlModifier);
     verifyStep(3);
     QCOMPARE(playlist->ListIndex(), 1);
-    QCOMPARE(w.findChild<ListBox*>("List3")->ListIndex(), 1);
+    QCOMPARE(f.controls.List3->ListIndex(), 1);
 }
 
 void tst_PlaylistBuilder::saveStartsNewHistory()
@@ -472,21 +472,21 @@ void tst_PlaylistBuilder::saveStartsNewHistory()
     addTracks(f, {"a.mp3", "b.mp3"});
     frmVarev& w = f.load();
     QVERIFY(ActivateWindow(&w));
-    tickAndAdd(w, {0});
+    tickAndAdd(f, {0});
     f.dialogs.answers << QStringList{f.listsDir() + "Mix.m3u"};
-    w.findChild<ImageButton*>("cmdSave")->click();
+    f.controls.cmdSave->click();
     QVERIFY(QFile::exists(f.listsDir() + "Mix.m3u"));
-    tickAndAdd(w, {1});
-    QCOMPARE(w.findChild<ListBox*>("List2")->Items(), QStringList({"a.mp3", "b.mp3"}));
+    tickAndAdd(f, {1});
+    QCOMPARE(f.controls.List2->Items(), QStringList({"a.mp3", "b.mp3"}));
 
-    auto* playlist = w.findChild<ListBox*>("List2");
+    auto* playlist = f.controls.List2;
     playlist->setFocus();
     QTest::keyClick(playlist, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(playlist->Items(), QStringList({"a.mp3"}));
     // The Add before the save is no longer undone, and the file is untouched.
     QTest::keyClick(playlist, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(playlist->Items(), QStringList({"a.mp3"}));
-    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: 0:00:04:09"));
+    QTRY_COMPARE(f.controls.lblTimeTotal2->text(), QString("Playlist Time: 0:00:04:09"));
     QCOMPARE(ReadAll(f.listsDir() + "Mix.m3u"), (f.music + "/a.mp3\r\n").toUtf8());
 }
 
@@ -511,10 +511,10 @@ void tst_PlaylistBuilder::dragEntryToNewPlace()
     MainWindowFixture f;
     addTracks(f, {"a.mp3", "b.mp3", "c.mp3"});
     frmVarev& w = f.load();
-    tickAndAdd(w, {0, 1, 2});
+    tickAndAdd(f, {0, 1, 2});
     QVERIFY(ActivateWindow(&w));
-    auto* playlist = w.findChild<ListBox*>("List2");
-    auto* time = w.findChild<QLabel*>("lblTimeTotal2");
+    auto* playlist = f.controls.List2;
+    auto* time = f.controls.lblTimeTotal2;
     QTRY_COMPARE(time->text(), QString("Playlist Time: 0:00:12:27"));
     playlist->SetListIndex(from);
 
@@ -526,19 +526,19 @@ void tst_PlaylistBuilder::dragEntryToNewPlace()
     // source, so the test makes that call as QListView does.
     const bool changed = after != "a.mp3,b.mp3,c.mp3|a.mp3,b.mp3,c.mp3";
     QCOMPARE(playlist->model()->moveRow({}, from, {}, onto + (below ? 1 : 0)), changed);
-    QCOMPARE(playlistState(w, f.music), after);
+    QCOMPARE(playlistState(f, f.music), after);
     if (!changed)
         return;
     QCOMPARE(playlist->ListIndex(), playlist->Items().indexOf(QStringLiteral("abc")[from] + QString(".mp3")));
-    QCOMPARE(w.findChild<ListBox*>("List3")->ListIndex(), playlist->ListIndex());
+    QCOMPARE(f.controls.List3->ListIndex(), playlist->ListIndex());
 
     playlist->setFocus();
     QTest::keyClick(playlist, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(playlistState(w, f.music), "a.mp3,b.mp3,c.mp3|a.mp3,b.mp3,c.mp3");
+    QCOMPARE(playlistState(f, f.music), "a.mp3,b.mp3,c.mp3|a.mp3,b.mp3,c.mp3");
     QCOMPARE(playlist->ListIndex(), from);
     QTRY_COMPARE(time->text(), QString("Playlist Time: 0:00:12:27"));
     QTest::keyClick(playlist, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(playlistState(w, f.music), after);
+    QCOMPARE(playlistState(f, f.music), after);
 }
 
 void tst_PlaylistBuilder::dropTracksAndFolder()
@@ -552,9 +552,9 @@ void tst_PlaylistBuilder::dropTracksAndFolder()
     QVERIFY(WriteMp3(album + "/notes.txt", 10));
     QVERIFY(WriteMp3(f.root.filePath("single.mp3"), kTrackBytes));
     frmVarev& w = f.load();
-    tickAndAdd(w, {0});
+    tickAndAdd(f, {0});
     QVERIFY(ActivateWindow(&w));
-    auto* playlist = w.findChild<ListBox*>("List2");
+    auto* playlist = f.controls.List2;
 
     // The track already in the playlist is dropped again, as Add drops it. A file manager that
     // offers a move is told the files were copied, so it deletes nothing.
@@ -567,9 +567,9 @@ void tst_PlaylistBuilder::dropTracksAndFolder()
     QCOMPARE(answers.action, Qt::CopyAction);
     QVERIFY(QFile::exists(f.root.filePath("single.mp3")));
     QCOMPARE(playlist->Items(), QStringList({"a.mp3", "single.mp3", "x.mp3", "y.mp3"}));
-    QCOMPARE(w.findChild<ListBox*>("List3")->Items(),
+    QCOMPARE(f.controls.List3->Items(),
              QStringList({f.music + "/a.mp3", f.root.filePath("single.mp3"), album + "/x.mp3", album + "/y.mp3"}));
-    auto* time = w.findChild<QLabel*>("lblTimeTotal2");
+    auto* time = f.controls.lblTimeTotal2;
     QTRY_COMPARE(time->text(), QString("Playlist Time: 0:00:16:36"));
 
     playlist->setFocus();
@@ -584,14 +584,14 @@ void tst_PlaylistBuilder::dropGoesWhereTheLineIs()
     addTracks(f, {"a.mp3", "b.mp3", "c.mp3"});
     QVERIFY(WriteMp3(f.root.filePath("single.mp3"), kTrackBytes));
     frmVarev& w = f.load();
-    tickAndAdd(w, {0, 1});
+    tickAndAdd(f, {0, 1});
     QVERIFY(ActivateWindow(&w));
-    auto* playlist = w.findChild<ListBox*>("List2");
+    auto* playlist = f.controls.List2;
 
     // Above the second entry; b is there already further down, so that later b goes.
     const auto files = FileDrop({f.root.filePath("single.mp3"), f.music + "/b.mp3", f.music + "/c.mp3"});
     QVERIFY(DragOnto(playlist, *files, EntryEdge(playlist, 1, false), Qt::CopyAction).dropped);
-    QCOMPARE(playlistState(w, f.music), QString("a.mp3,single.mp3,b.mp3,c.mp3|a.mp3,") + f.root.filePath("single.mp3")
+    QCOMPARE(playlistState(f, f.music), QString("a.mp3,single.mp3,b.mp3,c.mp3|a.mp3,") + f.root.filePath("single.mp3")
                                             + ",b.mp3,c.mp3");
     // Above the first entry a track already in the list keeps its first place, the earlier one.
     QVERIFY(DragOnto(playlist, *FileDrop({f.music + "/c.mp3"}), EntryEdge(playlist, 0, false), Qt::CopyAction).dropped);
@@ -614,9 +614,9 @@ void tst_PlaylistBuilder::dropRefused()
     QVERIFY(WriteMp3(f.root.filePath("single.mp3"), kTrackBytes));
     QVERIFY(WriteMp3(f.root.filePath("notes.txt"), 10));
     frmVarev& w = f.load();
-    tickAndAdd(w, {0});
+    tickAndAdd(f, {0});
     QVERIFY(ActivateWindow(&w));
-    auto* playlist = w.findChild<ListBox*>("List2");
+    auto* playlist = f.controls.List2;
 
     QStringList paths;
     for (const QString& name : names)
