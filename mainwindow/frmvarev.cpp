@@ -101,6 +101,7 @@ void frmVarev::createControls()
     List2->setEntryDrops(true);
     List1 = new ListBox(this);
     List1->setListModel(m_tracks);
+    List1->setDragOut();
     Dir1 = new FolderList(this);
     cmdAddTimes = hidden(new QPushButton(tr("&Totals"), this));
     Text1 = new TextBox(this);

@@ -21,6 +21,8 @@ const QString kRowType = QStringLiteral("application/x-duvorode-playlist-row");
 // The local paths a drop names, as bytes; empty when it names anything but MP3 files and folders.
 std::vector<std::string> DroppedPaths(const QMimeData* data)
 {
+    if (const auto* tracks = qobject_cast<const TrackPathsMimeData*>(data))
+        return tracks->paths();
     std::vector<std::string> paths;
     if (!data->hasUrls())
         return paths;
@@ -37,6 +39,14 @@ std::vector<std::string> DroppedPaths(const QMimeData* data)
 }
 
 } // namespace
+
+TrackPathsMimeData::TrackPathsMimeData(std::vector<std::string> paths) : m_paths(std::move(paths))
+{
+    QList<QUrl> urls;
+    for (const std::string& path : m_paths)
+        urls << QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path)));
+    setUrls(urls);
+}
 
 PlaylistRowsMimeData::PlaylistRowsMimeData(const PlaylistModel* model, const QModelIndexList& rows) : m_model(model)
 {

@@ -21,6 +21,17 @@ struct PlaylistEntry {
 
 class PlaylistModel;
 
+// Tracks dragged from the track list: their paths as bytes, and as file URLs for other programs.
+class TrackPathsMimeData final : public QMimeData {
+    Q_OBJECT
+public:
+    explicit TrackPathsMimeData(std::vector<std::string> paths);
+    const std::vector<std::string>& paths() const { return m_paths; }
+
+private:
+    std::vector<std::string> m_paths;
+};
+
 // Entries dragged within a list: the model they belong to and where they stand now.
 class PlaylistRowsMimeData final : public QMimeData {
     Q_OBJECT

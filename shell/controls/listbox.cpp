@@ -232,6 +232,14 @@ void ListBox::setEntryDrops(bool on)
     setDefaultDropAction(Qt::MoveAction);
 }
 
+void ListBox::setDragOut()
+{
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
+    setDefaultDropAction(Qt::CopyAction);
+    setAutoScroll(false);
+}
+
 namespace {
 
 // Files dropped from outside are copied in, never moved: a file manager would delete them.

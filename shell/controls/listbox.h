@@ -36,6 +36,9 @@ public:
     // Lets an entry be dragged to a new place and files be dropped on the list; what a drop
     // does is the model's to say.
     void setEntryDrops(bool on);
+    // Lets entries be dragged out, to be copied; the list takes no drops and never scrolls
+    // itself while a drag or a press crosses its edge.
+    void setDragOut();
 
     // Entries for which the model's role is true are drawn in the disabled text colour.
     void setGreyedRole(int role) { m_greyedRole = role; }

@@ -40,6 +40,8 @@ private slots:
     void dragEntryToNewPlace();
     void dropTracksAndFolder();
     void dropGoesWhereTheLineIs();
+    void dragFromTrackList_data();
+    void dragFromTrackList();
     void dropRefused_data();
     void dropRefused();
 
@@ -626,6 +628,48 @@ void tst_PlaylistBuilder::dropRefused()
     QVERIFY(!answers.moved);
     QVERIFY(!answers.dropped);
     QCOMPARE(playlist->Items(), QStringList({"a.mp3"}));
+}
+
+void tst_PlaylistBuilder::dragFromTrackList_data()
+{
+    QTest::addColumn<QList<int>>("ticked");
+    QTest::addColumn<int>("pressed");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("the pressed track, unticked") << QList<int>{0} << 2 << QStringList{"c.mp3", "a.mp3", "b.mp3"};
+    QTest::newRow("the ticked tracks, when the pressed one is ticked")
+        << QList<int>{0, 2} << 2 << QStringList{"a.mp3", "c.mp3", "b.mp3"};
+    QTest::newRow("ticked d and c, one of them already there")
+        << QList<int>{2, 3} << 3 << QStringList{"c.mp3", "d.mp3", "a.mp3", "b.mp3"};
+}
+
+void tst_PlaylistBuilder::dragFromTrackList()
+{
+    QFETCH(QList<int>, ticked);
+    QFETCH(int, pressed);
+    QFETCH(QStringList, after);
+    MainWindowFixture f;
+    addTracks(f, {"a.mp3", "b.mp3", "c.mp3", "d.mp3"});
+    frmVarev& w = f.load();
+    tickAndAdd(f, {0, 1});
+    f.controls.List1->SetSelected(0, false);
+    f.controls.List1->SetSelected(1, false);
+    QVERIFY(ActivateWindow(&w));
+    for (int row : ticked)
+        f.controls.List1->SetSelected(row, true);
+    f.controls.List1->SetListIndex(pressed);
+
+    // Dropped on the line above the first entry of the playlist; doubles go as with Add.
+    const auto drag = EntryDrag(f.controls.List1, pressed);
+    QVERIFY(drag);
+    const DragAnswers answers = DragOnto(f.controls.List2, *drag, EntryEdge(f.controls.List2, 0, false),
+                                         f.controls.List1->model()->supportedDragActions());
+    QVERIFY(answers.entered);
+    QVERIFY(answers.dropped);
+    QCOMPARE(f.controls.List2->Items(), after);
+    QTRY_COMPARE(f.controls.lblTimeTotal2->text(),
+                 QString("Playlist Time: 0:00:%1").arg(after.size() == 3 ? "12:27" : "16:36"));
+    // The track list never scrolls itself while a drag crosses its edge.
+    QVERIFY(!f.controls.List1->hasAutoScroll());
 }
 
 QTEST_MAIN(tst_PlaylistBuilder)
