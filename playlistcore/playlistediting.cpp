@@ -11,6 +11,7 @@ PlaylistEditing::PlaylistEditing(PlaylistModel::Tidy tidy, Naming naming, QObjec
     : QObject(parent), m_model(new PlaylistModel(this)), m_undo(new QUndoStack(this)), m_tidy(tidy), m_naming(naming)
 {
     m_model->setUndoStack(m_undo);
+    m_model->setDropTidy(tidy);
     m_pendingTotals.setSingleShot(true);
     m_pendingTotals.setInterval(0);
     connect(&m_pendingTotals, &QTimer::timeout, this, &PlaylistEditing::restartTotals);

@@ -1,6 +1,7 @@
 #include "playlistmodel.h"
 
 #include "playlistundo.h"
+#include "dirsearch.h"
 #include "rawdir.h"
 
 #include <QByteArray>
@@ -10,6 +11,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
 #include <numeric>
 #include <unordered_set>
 
@@ -36,6 +39,47 @@ std::vector<std::string> DroppedPaths(const QMimeData* data)
         paths.push_back(path);
     }
     return paths;
+}
+
+// The folders directly inside folder, hidden ones left out, in the folder browser's order.
+std::vector<std::string> SubFolders(const std::string& folder)
+{
+    std::vector<std::pair<QString, std::string>> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code typeError;
+        if (!it->is_directory(typeError))
+            continue;
+#ifdef _WIN32
+        const std::u8string utf8 = it->path().filename().u8string();
+        const std::string name(utf8.begin(), utf8.end());
+#else
+        const std::string name = it->path().filename().string();
+#endif
+        if (!name.empty() && name.front() != '.')
+            found.emplace_back(DisplayPath(name), name);
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return FileNameLess(a.first, b.first) || (!FileNameLess(b.first, a.first) && a.second < b.second);
+    });
+    std::vector<std::string> names;
+    for (auto& [shown, name] : found)
+        names.push_back(std::move(name));
+    return names;
+}
+
+// A folder's tracks in track-list order, then those of each sub-folder; a folder reached
+// twice (through a link) counts once.
+void AddTracksUnder(const std::string& folder, std::vector<std::string>& tracks, std::set<std::string>& seen)
+{
+    std::error_code error;
+    const std::string real = std::filesystem::canonical(folder, error).string();
+    if (error || !seen.insert(real).second)
+        return;
+    for (const std::string& name : ListFolderFiles(folder))
+        tracks.push_back(JoinNativePath(folder, name));
+    for (const std::string& sub : SubFolders(folder))
+        AddTracksUnder(JoinNativePath(folder, sub), tracks, seen);
 }
 
 } // namespace
@@ -97,14 +141,65 @@ QMimeData* PlaylistModel::mimeData(const QModelIndexList& indexes) const
     return new PlaylistRowsMimeData(this, indexes);
 }
 
-bool PlaylistModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int, int, const QModelIndex&) const
+const std::vector<std::string>& PlaylistModel::droppedTracks(const QMimeData* data) const
+{
+    // A drag asks again at every move of the mouse; its folders are listed once.
+    const QList<QUrl> urls = data->urls();
+    if (m_dropped.data != data || m_dropped.urls != urls) {
+        m_dropped = {data, urls, {}};
+        std::set<std::string> seen;
+        for (const std::string& path : DroppedPaths(data)) {
+            if (InspectPath(path).isFolder)
+                AddTracksUnder(path, m_dropped.tracks, seen);
+            else
+                m_dropped.tracks.push_back(path);
+        }
+    }
+    return m_dropped.tracks;
+}
+
+int PlaylistModel::dropRow(int row, const QModelIndex& parent) const
+{
+    return parent.isValid() ? parent.row() : row < 0 || row > count() ? count() : row;
+}
+
+bool PlaylistModel::addsSomething(const std::vector<std::string>& tracks, int before) const
+{
+    if (tracks.empty())
+        return false;
+    if (!m_tidy)
+        return true;
+    // The drop tried on a copy: it adds nothing when the tidy rule leaves the list as it was.
+    PlaylistModel trial;
+    trial.m_entries = m_entries;
+    for (std::size_t i = 0; i < tracks.size(); ++i)
+        trial.m_entries.insert(trial.m_entries.begin() + before + static_cast<int>(i), PlaylistEntry{{}, tracks[i]});
+    const std::vector<int> tidied = m_tidy(trial);
+    if (trial.count() - static_cast<int>(tidied.size()) != count())
+        return true;
+    std::size_t next = 0;
+    int kept = 0;
+    for (int row = 0; row < trial.count(); ++row) {
+        if (next < tidied.size() && tidied[next] == row) {
+            ++next;
+            continue;
+        }
+        if (trial.at(row).path != at(kept++).path)
+            return true;
+    }
+    return false;
+}
+
+bool PlaylistModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                                    const QModelIndex& parent) const
 {
     if (data == nullptr)
         return false;
     // Entries of this list are moved by the view through moveRows; entries of another list never come in.
     if (const auto* rows = qobject_cast<const PlaylistRowsMimeData*>(data))
         return action == Qt::MoveAction && rows->model() == this && !rows->rows().empty();
-    return !DroppedPaths(data).empty();
+    // A drop that would add nothing is refused, so the pointer says so before the button is let go.
+    return addsSomething(droppedTracks(data), dropRow(row, parent));
 }
 
 bool PlaylistModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
@@ -112,17 +207,9 @@ bool PlaylistModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
 {
     if (qobject_cast<const PlaylistRowsMimeData*>(data) || !canDropMimeData(data, action, row, column, parent))
         return false;
-    std::vector<std::string> tracks;
-    for (const std::string& path : DroppedPaths(data)) {
-        if (!InspectPath(path).isFolder) {
-            tracks.push_back(path);
-            continue;
-        }
-        for (const std::string& name : ListFolderFiles(path))
-            tracks.push_back(JoinNativePath(path, name));
-    }
-    const int before = parent.isValid() ? parent.row() : row < 0 || row > count() ? count() : row;
-    emit tracksDropped(tracks, before);
+    const std::vector<std::string> tracks = droppedTracks(data);
+    m_dropped = {};
+    emit tracksDropped(tracks, dropRow(row, parent));
     return true;
 }
 

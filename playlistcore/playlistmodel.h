@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QUrl>
 
 #include <string>
 #include <unordered_map>
@@ -61,6 +62,8 @@ public:
     explicit PlaylistModel(QObject* parent = nullptr);
 
     void setUndoStack(QUndoStack* stack) { m_undo = stack; }
+    // The rule the window applies after a drop, so that a drop that would add nothing is refused.
+    void setDropTidy(Tidy tidy) { m_tidy = tidy; }
     QUndoStack* undoStack() const { return m_undo; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -126,11 +129,23 @@ private:
     void removeRangeWithoutUndo(int row, int count);
     void moveWithoutUndo(int from, int to);
 
+    // The tracks a drop names, folders standing for the tracks in them and their sub-folders.
+    const std::vector<std::string>& droppedTracks(const QMimeData* data) const;
+    int dropRow(int row, const QModelIndex& parent) const;
+    bool addsSomething(const std::vector<std::string>& tracks, int before) const;
+
     enum class FileState { Readable, Missing, Unreadable };
     FileState fileState(const std::string& path) const;
 
     std::vector<PlaylistEntry> m_entries;
     QUndoStack* m_undo = nullptr;
+    Tidy m_tidy = nullptr;
+    struct DroppedTracks {
+        const QMimeData* data = nullptr;
+        QList<QUrl> urls;
+        std::vector<std::string> tracks;
+    };
+    mutable DroppedTracks m_dropped;
     // Files are looked at only when an entry is shown, so a long list costs nothing up front.
     mutable std::unordered_map<std::string, FileState> m_fileStates;
 };

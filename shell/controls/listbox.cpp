@@ -251,11 +251,22 @@ void CopyFilesDropped(QDropEvent* event)
 
 } // namespace
 
+int ListBox::dropRowAt(QPoint pos) const
+{
+    // As Qt places the drop line between entries: before the entry for its upper half, after it
+    // for its lower half, and at the end below the last.
+    const QModelIndex entry = indexAt(pos);
+    if (!entry.isValid())
+        return -1;
+    return pos.y() < visualRect(entry).center().y() ? entry.row() : entry.row() + 1;
+}
+
 void ListBox::dragEnterEvent(QDragEnterEvent* event)
 {
     QListView::dragEnterEvent(event);
     // Qt takes any drag of a type the model knows; what the model cannot take is refused at once.
-    if (event->isAccepted() && !model()->canDropMimeData(event->mimeData(), event->dropAction(), -1, -1, {})) {
+    if (event->isAccepted()
+        && !model()->canDropMimeData(event->mimeData(), event->dropAction(), dropRowAt(event->position().toPoint()), 0, {})) {
         event->ignore();
         setState(NoState);
     }

@@ -67,6 +67,8 @@ protected:
 
 private:
     void emitClickOnChange();
+    // The row a drop at pos goes before; -1 for the end.
+    int dropRowAt(QPoint pos) const;
     bool hasCheckBoxes() const;
     bool ownTexts() const;
     int textWidth(const QString& text) const;

@@ -40,6 +40,7 @@ private slots:
     void dragEntryToNewPlace();
     void dropTracksAndFolder();
     void dropGoesWhereTheLineIs();
+    void droppedFolderStandsForItsTracks();
     void dragFromTrackList_data();
     void dragFromTrackList();
     void dropRefused_data();
@@ -628,6 +629,39 @@ void tst_PlaylistBuilder::dropRefused()
     QVERIFY(!answers.moved);
     QVERIFY(!answers.dropped);
     QCOMPARE(playlist->Items(), QStringList({"a.mp3"}));
+}
+
+void tst_PlaylistBuilder::droppedFolderStandsForItsTracks()
+{
+    MainWindowFixture f;
+    addTracks(f, {"a.mp3"});
+    // A folder of sub-folders only: their tracks, each folder in track-list order, folders in
+    // the folder browser's order; hidden folders and other files left out.
+    const QString box = f.root.filePath("Box");
+    for (const char* folder : {"Box/Disc 2", "Box/disc 1/Bonus", "Box/.hidden", "Empty/Nothing"})
+        QVERIFY(QDir().mkpath(f.root.filePath(folder)));
+    for (const char* track : {"Box/Disc 2/b.mp3", "Box/Disc 2/A.mp3", "Box/disc 1/z.mp3", "Box/disc 1/Bonus/x.mp3",
+                                 "Box/.hidden/h.mp3"})
+        QVERIFY(WriteMp3(f.root.filePath(track), kTrackBytes));
+    QVERIFY(WriteMp3(f.root.filePath("Box/cover.jpg"), 10));
+    frmVarev& w = f.load();
+    tickAndAdd(f, {0});
+    QVERIFY(ActivateWindow(&w));
+    auto* playlist = f.controls.List2;
+    const QPoint end = playlist->viewport()->rect().center();
+
+    QVERIFY(DragOnto(playlist, *FileDrop({box}), end, Qt::CopyAction).dropped);
+    QCOMPARE(f.controls.List3->Items(),
+             QStringList({f.music + "/a.mp3", box + "/disc 1/z.mp3", box + "/disc 1/Bonus/x.mp3", box + "/Disc 2/A.mp3",
+                          box + "/Disc 2/b.mp3"}));
+
+    // Drops that would add nothing are refused as the drag enters: no track anywhere inside,
+    // or only tracks the playlist holds already.
+    for (const QString& nothing : {f.root.filePath("Empty"), box + "/Disc 2"}) {
+        const DragAnswers answers = DragOnto(playlist, *FileDrop({nothing}), end, Qt::CopyAction);
+        QVERIFY2(!answers.entered && !answers.dropped, qPrintable(nothing));
+    }
+    QCOMPARE(playlist->ListCount(), 5);
 }
 
 void tst_PlaylistBuilder::dragFromTrackList_data()
