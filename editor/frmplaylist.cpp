@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QShortcut>
-#include <QUndoStack>
 
 namespace {
 

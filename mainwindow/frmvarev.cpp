@@ -221,10 +221,11 @@ void frmVarev::connectControls()
     connect(cmdDown, &ImageButton::clicked, this, &frmVarev::cmdDown_Click);
     connect(cmdClear, &ImageButton::clicked, this, &frmVarev::cmdClear_Click);
     connect(List2, &ListBox::Click, this, &frmVarev::List2_Click);
+    const DisplaySeparators sep = CurrentSeparators();
     connect(m_editing, &PlaylistEditing::totalsProgressed, this,
-            [this](const RunningTotals& totals) { showPlaylistTotals(totals, false); });
+            [this, sep](const RunningTotals& totals) { showPlaylistTotals(totals, sep, false); });
     connect(m_editing, &PlaylistEditing::totalsFinished, this,
-            [this](const RunningTotals& totals) { showPlaylistTotals(totals, true); });
+            [this, sep](const RunningTotals& totals) { showPlaylistTotals(totals, sep, true); });
     connect(cmdAddTimes2, &QPushButton::clicked, this, &frmVarev::cmdAddTimes2_Click);
     connect(cmdSave, &ImageButton::clicked, this, &frmVarev::cmdSave_Click);
     connect(lstPlay, &ListBox::Click, this, &frmVarev::lstPlay_Click);

@@ -125,7 +125,7 @@ private:
     TotalsJob& startTotalsJob(std::unique_ptr<TotalsJob>& job, std::vector<std::string> paths, QLabel* timeLabel,
                               const QString& timeCaption, QLabel* sizeLabel, const QString& sizeCaption);
     void resetPlaylistCaptions();
-    void showPlaylistTotals(const RunningTotals& totals, bool final);
+    void showPlaylistTotals(const RunningTotals& totals, const DisplaySeparators& sep, bool final);
     void setLabel(QLabel* label, const QString& text);
     void writeRunningTotals(QLabel* timeLabel, const QString& time, QLabel* sizeLabel, const QString& size);
     void finishRunningTotals(QLabel* timeLabel, QLabel* sizeLabel);

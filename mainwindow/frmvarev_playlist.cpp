@@ -6,7 +6,6 @@
 #include "frmplaylist.h"
 #include "hourglass.h"
 #include "listbox.h"
-#include "localeseparators.h"
 #include "playlistmodel.h"
 #include "tracklistmodel.h"
 #include "messagebox.h"
@@ -67,7 +66,7 @@ void frmVarev::resetPlaylistCaptions()
     setLabel(lblSize2, tr("Playlist Size: "));
 }
 
-void frmVarev::showPlaylistTotals(const RunningTotals& totals, bool final)
+void frmVarev::showPlaylistTotals(const RunningTotals& totals, const DisplaySeparators& sep, bool final)
 {
     // An empty playlist shows the bare captions, as at start.
     if (m_editing->model()->count() == 0) {
@@ -75,7 +74,6 @@ void frmVarev::showPlaylistTotals(const RunningTotals& totals, bool final)
         setLabel(lblSize2, tr("Playlist Size: "));
         return;
     }
-    const DisplaySeparators sep = CurrentSeparators();
     writeRunningTotals(lblTimeTotal2, tr("Playlist Time: ") + QString::fromStdString(FormatTotalTime(totals.seconds, sep)),
                        lblSize2, tr("Playlist Size: ") + QString::fromStdString(FormatTotalSize(totals.bytes, sep)));
     if (final)
