@@ -2,8 +2,6 @@
 
 #include "totalsjob.h"
 
-#include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
 #include <QUndoStack>
 
@@ -78,47 +76,31 @@ PlaylistSaveResult PlaylistEditing::save(const QString& chosenPath, const QStrin
     if (saved.ok())
         m_undo->clear();
     if (!m_source.isEmpty() && savesOverSource(chosenPath, fileTitle, listsDir))
-        m_sourceStamp = stampOf(m_source, true);
+        m_sourceStamp = stampOf(m_source);
     return saved;
 }
 
-PlaylistEditing::FileStamp PlaylistEditing::stampOf(const QString& path, bool withDigest)
+PlaylistEditing::FileStamp PlaylistEditing::stampOf(const QString& path)
 {
-    FileStamp stamp;
     const QFileInfo info(path);
     if (!info.isFile())
-        return stamp;
-    stamp.size = info.size();
-    stamp.modified = info.lastModified();
-    QFile file(path);
-    if (withDigest && file.open(QIODevice::ReadOnly)) {
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        hash.addData(&file);
-        stamp.digest = hash.result();
-    }
-    return stamp;
+        return {};
+    return {info.size(), info.lastModified()};
 }
 
 void PlaylistEditing::setSourceFile(const QString& path)
 {
     m_source = path;
-    m_sourceStamp = stampOf(path, true);
+    m_sourceStamp = stampOf(path);
 }
 
-bool PlaylistEditing::sourceChangedOnDisk()
+bool PlaylistEditing::sourceChangedOnDisk() const
 {
     if (m_source.isEmpty())
         return false;
-    const FileStamp now = stampOf(m_source, false);
-    if (now.size < 0 || (now.size == m_sourceStamp.size && now.modified == m_sourceStamp.modified))
-        return false;
-    // Touched but written with the same bytes (or saved here meanwhile) is no change.
-    const FileStamp read = stampOf(m_source, true);
-    if (read.digest == m_sourceStamp.digest && read.size == m_sourceStamp.size) {
-        m_sourceStamp = read;
-        return false;
-    }
-    return true;
+    // Size and time of the last change: no need to read a long playlist again to compare.
+    const FileStamp now = stampOf(m_source);
+    return now.size >= 0 && (now.size != m_sourceStamp.size || now.modified != m_sourceStamp.modified);
 }
 
 bool PlaylistEditing::savesOverSource(const QString& chosenPath, const QString& fileTitle, const QString& listsDir) const

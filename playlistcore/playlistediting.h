@@ -4,7 +4,6 @@
 #include "playlistmodel.h"
 #include "totalspass.h"
 
-#include <QByteArray>
 #include <QDateTime>
 #include <QObject>
 #include <QTimer>
@@ -51,7 +50,7 @@ public:
     // that writes it remembers it again.
     void setSourceFile(const QString& path);
     // True when the file is there and another program (or window) has written it since.
-    bool sourceChangedOnDisk();
+    bool sourceChangedOnDisk() const;
     // True when the chosen file or its lists-folder copy is the source file.
     bool savesOverSource(const QString& chosenPath, const QString& fileTitle, const QString& listsDir) const;
 
@@ -73,9 +72,8 @@ private:
     struct FileStamp {
         qint64 size = -1;
         QDateTime modified;
-        QByteArray digest;
     };
-    static FileStamp stampOf(const QString& path, bool withDigest);
+    static FileStamp stampOf(const QString& path);
     QString m_source;
     FileStamp m_sourceStamp;
     // One pass for all the changes of one command, started once the command is done.

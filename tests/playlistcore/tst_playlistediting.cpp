@@ -25,6 +25,7 @@ private slots:
     void totalsFollowTheEntries();
     void removingNothingCountsAgain();
     void saveStartsNewHistory();
+    void sourceFileFollowed();
 };
 
 namespace {
@@ -205,6 +206,36 @@ void tst_PlaylistEditing::saveStartsNewHistory()
     QFile file(dir.filePath("Mix.m3u"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("/p/b\r\n"));
+}
+
+void tst_PlaylistEditing::sourceFileFollowed()
+{
+    QTemporaryDir dir;
+    const QString lists = dir.path() + '/';
+    const QString source = lists + "Mix.m3u";
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(write(source, "/p/a\r\n"));
+    PlaylistEditing editing(BlankRows, byName);
+    editing.load(entries({"a"}));
+    editing.setSourceFile(source);
+    QVERIFY(!editing.sourceChangedOnDisk());
+
+    // Saved into another folder, its copy in the lists folder is the source file.
+    QVERIFY(editing.savesOverSource(source, "Mix.m3u", lists));
+    QVERIFY(editing.savesOverSource(dir.filePath("elsewhere/Mix.m3u"), "Mix.m3u", lists));
+    QVERIFY(!editing.savesOverSource(dir.filePath("Other.m3u"), "Other.m3u", lists));
+
+    QVERIFY(write(source, "/p/a\r\n/p/b\r\n"));
+    QVERIFY(editing.sourceChangedOnDisk());
+    // Its own save over the file is no change from elsewhere.
+    QVERIFY(editing.save(source, "Mix.m3u", lists).ok());
+    QVERIFY(!editing.sourceChangedOnDisk());
+    // A file that has gone is not a newer one.
+    QVERIFY(QFile::remove(source));
+    QVERIFY(!editing.sourceChangedOnDisk());
 }
 
 QTEST_GUILESS_MAIN(tst_PlaylistEditing)
