@@ -3,7 +3,7 @@
 #include "helpviewer.h"
 #include "imagebutton.h"
 #include "listbox.h"
-#include "playlistmodel.h"
+#include "playlistediting.h"
 #include "localeseparators.h"
 #include "messagebox.h"
 #include "playlistfile.h"
@@ -21,8 +21,6 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QScreen>
-#include <QShortcut>
-#include <QUndoStack>
 
 namespace {
 
@@ -61,7 +59,7 @@ frmPlaylist::frmPlaylist(QWidget* parent)
     placeControls();
     connectControls();
     connectKeys();
-    AddUndoKeys(this, m_undo);
+    AddUndoKeys(this, m_editing->undoStack());
 }
 
 void frmPlaylist::createControls()
@@ -70,12 +68,12 @@ void frmPlaylist::createControls()
     txtPlaylistName = outsideTextBox("txtPlaylistName", this);
     txtPath = outsideTextBox("txtPath", this);
 
-    m_entries = new PlaylistModel(this);
+    // Add keeps a track that is there already; only blank lines are tidied away.
+    m_editing = new PlaylistEditing(BlankRows, EntryForPath, this);
     m_reader = new PlaylistReadJob(this);
-    m_undo = new QUndoStack(this);
     lstPlay = new ListBox(this);
     lstPlay->setObjectName(QStringLiteral("lstPlay"));
-    lstPlay->setListModel(m_entries);
+    lstPlay->setListModel(m_editing->model());
     lstPlay->setGreyedRole(PlaylistModel::MissingRole);
     lstPlay->setEntryDrops(true);
 
@@ -139,13 +137,16 @@ void frmPlaylist::connectControls()
     connect(imgAdd, &ImageButton::clicked, this, &frmPlaylist::imgAdd_Click);
     connect(imgSave, &ImageButton::clicked, this, &frmPlaylist::imgSave_Click);
     connect(cmdClose, &ImageButton::clicked, this, &frmPlaylist::cmdClose_Click);
+    const DisplaySeparators sep = CurrentSeparators();
+    connect(m_editing, &PlaylistEditing::totalsProgressed, this,
+            [this, sep](const RunningTotals& totals) { showTotals(totals, sep, false); });
+    connect(m_editing, &PlaylistEditing::totalsFinished, this,
+            [this, sep](const RunningTotals& totals) { showTotals(totals, sep, true); });
     connect(m_reader, &PlaylistReadJob::finished, this, [this] {
         // Failed or cancelled, an editor that was never shown has nothing to show.
         if (!PlaylistRead_Done() && !m_hasPlaylist)
             close();
     });
-    connect(m_entries, &PlaylistModel::moveRequested, this, &frmPlaylist::lstPlay_DragMove);
-    connect(m_entries, &PlaylistModel::tracksDropped, this, &frmPlaylist::lstPlay_DropTracks);
 }
 
 bool frmPlaylist::LoadPlaylist(const QString& listsDir, const QString& playlistPath, const QString& name)
@@ -180,15 +181,14 @@ bool frmPlaylist::PlaylistRead_Done()
     // A load starts the dialog afresh.
     CDlg1 = CommonDialog(this);
 
-    m_entries->assign(std::move(read.entries));
-    m_undo->clear();
     SetPlaylistName(m_reading.name);
     // Save proposes the file's own name when the entry's name would make another file of it
     // (Mix.M3U listed as "Mix" would be saved as Mix.m3u, its case twin).
     const QString fileName = QFileInfo(m_reading.path).fileName();
     if (fileName != m_reading.name + QStringLiteral(".m3u"))
         txtPlaylistName->setText(fileName);
-    UpdatePlaylistTotals();
+    m_editing->load(std::move(read.entries));
+    m_editing->setSourceFile(m_reading.path);
     m_hasPlaylist = true;
     emit playlistLoaded();
     return true;
@@ -233,19 +233,17 @@ void frmPlaylist::SetPlaylistName(const QString& name)
 
 void frmPlaylist::UpdatePlaylistTotals()
 {
-    // A newer pass replaces this one, so the pass started last leaves its figures in the labels.
-    m_totalsJob = std::make_unique<TotalsJob>(m_entries->paths());
-    const DisplaySeparators sep = CurrentSeparators();
-    connect(m_totalsJob.get(), &TotalsJob::progressed, this,
-            [this, sep](const RunningTotals& totals) { showTotals(totals, sep, false); });
-    connect(m_totalsJob.get(), &TotalsJob::finished, this,
-            [this, sep](const RunningTotals& totals) { showTotals(totals, sep, true); });
-    m_totalsJob->start();
+    m_editing->restartTotals();
+}
+
+bool frmPlaylist::totalsRunning() const
+{
+    return m_editing->totalsRunning();
 }
 
 void frmPlaylist::showTotals(const RunningTotals& totals, const DisplaySeparators& sep, bool final)
 {
-    const PlaylistTotalsCaptions captions = MakePlaylistTotalsCaptions(totals, m_entries->count(), sep);
+    const PlaylistTotalsCaptions captions = MakePlaylistTotalsCaptions(totals, m_editing->model()->count(), sep);
     const bool paint = final || m_pacer.due();
     for (const auto& [label, text] : {std::pair{lblTimeTotal2, captions.time}, std::pair{lblSize2, captions.size},
                                       std::pair{lblTracks, captions.tracks}}) {
@@ -256,30 +254,17 @@ void frmPlaylist::showTotals(const RunningTotals& totals, const DisplaySeparator
 
 void frmPlaylist::cmdUp_Click()
 {
-    const int row = lstPlay->ListIndex();
-    const int to = row > 0 ? row - 1 : row;
-    if (to != row)
-        m_undo->push(new MoveCommand(m_entries, restored(), tr("Move up"), row, to));
-    lstPlay->SetListIndex(to);
+    m_editing->moveUp(lstPlay->ListIndex());
 }
 
 void frmPlaylist::cmdDown_Click()
 {
-    const int row = lstPlay->ListIndex();
-    const int to = row >= 0 && row < m_entries->count() - 1 ? row + 1 : row;
-    if (to != row)
-        m_undo->push(new MoveCommand(m_entries, restored(), tr("Move down"), row, to));
-    lstPlay->SetListIndex(to);
+    m_editing->moveDown(lstPlay->ListIndex());
 }
 
 void frmPlaylist::cmdRemove_Click()
 {
-    const int row = lstPlay->ListIndex();
-    if (row >= 0) {
-        m_undo->push(new RemoveCommand(m_entries, restored(), tr("Remove"), {row}));
-        lstPlay->SetListIndex(-1);
-    }
-    UpdatePlaylistTotals();
+    m_editing->remove(lstPlay->ListIndex());
 }
 
 void frmPlaylist::imgAdd_Click()
@@ -289,38 +274,17 @@ void frmPlaylist::imgAdd_Click()
     CDlg1.Flags = kAddFlags;
     if (!CDlg1.ShowOpen())
         return;
-    std::vector<PlaylistEntry> chosen;
+    std::vector<std::string> chosen;
     for (const QString& path : CDlg1.FileNames)
-        chosen.push_back(EntryForPath(QFile::encodeName(QDir::toNativeSeparators(path)).toStdString()));
-    m_undo->push(new AppendCommand(m_entries, restored(), tr("Add"), std::move(chosen), BlankRows));
-    UpdatePlaylistTotals();
-}
-
-void frmPlaylist::lstPlay_DragMove(int from, int to)
-{
-    m_undo->push(new MoveCommand(m_entries, restored(), tr("Drag"), from, to));
-    lstPlay->SetListIndex(to);
-}
-
-void frmPlaylist::lstPlay_DropTracks(const std::vector<std::string>& paths)
-{
-    std::vector<PlaylistEntry> dropped;
-    dropped.reserve(paths.size());
-    for (const std::string& path : paths)
-        dropped.push_back(EntryForPath(path));
-    // As Add: appended after the others, blank lines cleaned up.
-    m_undo->push(new AppendCommand(m_entries, restored(), tr("Drop"), std::move(dropped), BlankRows));
-    UpdatePlaylistTotals();
+        chosen.push_back(QFile::encodeName(QDir::toNativeSeparators(path)).toStdString());
+    m_editing->insertPaths(chosen, m_editing->model()->count());
 }
 
 void frmPlaylist::imgSave_Click()
 {
     // Blank entries count as tracks but add nothing to time or size.
-    std::vector<int> blanks = BlankRows(*m_entries);
-    if (!blanks.empty()) {
-        m_undo->push(new RemoveCommand(m_entries, restored(), tr("Remove blank lines"), std::move(blanks)));
-        lblTracks->setText(MakePlaylistTotalsCaptions({}, m_entries->count(), CurrentSeparators()).tracks);
-    }
+    if (m_editing->model()->ClearBlanks() > 0)
+        lblTracks->setText(MakePlaylistTotalsCaptions({}, m_editing->model()->count(), CurrentSeparators()).tracks);
 
     CDlg1.InitDir = txtDir->text();
     CDlg1.DialogTitle = tr("Save Playlist As...");
@@ -328,24 +292,23 @@ void frmPlaylist::imgSave_Click()
     CDlg1.Flags = kSaveFlags;
     CDlg1.Filter = tr("MP3 Playlist (*.m3u)|*.m3u|");
     CDlg1.DefaultExt = QStringLiteral("m3u");
-    if (!CDlg1.ShowSave())
+    const bool chosen = CDlg1.ShowSave();
+    // The dialog and its replace question may leave another window active as they close.
+    activateWindow();
+    if (!chosen)
         return;
 
-    const PlaylistSaveResult saved =
-        SavePlaylistWithCopy(CDlg1.FileName, CDlg1.FileTitle, txtDir->text(), PlaylistLines(*m_entries));
-    if (saved.ok())
-        m_undo->clear();
-    else
+    if (m_editing->savesOverSource(CDlg1.FileName, CDlg1.FileTitle, txtDir->text()) && m_editing->sourceChangedOnDisk()
+        && MsgBox(this,
+                  tr("The playlist \"%1\" has changed on disk since the editor read it. Replace it with the "
+                     "entries shown here?")
+                      .arg(QDir::toNativeSeparators(txtPath->text())),
+                  {}, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
+    const PlaylistSaveResult saved = m_editing->save(CDlg1.FileName, CDlg1.FileTitle, txtDir->text());
+    if (!saved.ok())
         ReportSaveFailure(this, saved);
-}
-
-PlaylistChanged frmPlaylist::restored()
-{
-    return [this](int select) {
-        if (select >= 0)
-            lstPlay->SetListIndex(select);
-        UpdatePlaylistTotals();
-    };
 }
 
 void frmPlaylist::cmdClose_Click()
@@ -356,14 +319,39 @@ void frmPlaylist::cmdClose_Click()
 bool frmPlaylist::event(QEvent* event)
 {
     // Files may have gone or come back while another program had the focus.
-    if (event->type() == QEvent::WindowActivate)
-        m_entries->recheckFiles();
+    if (event->type() == QEvent::WindowActivate) {
+        m_editing->model()->recheckFiles();
+        // Saved over meanwhile (by the main window or another program): with nothing to lose,
+        // show what the file holds now; unsaved changes are warned about at the next save.
+        if (!m_reader->isRunning() && !m_editing->hasUnsavedChanges() && m_editing->sourceChangedOnDisk())
+            LoadPlaylist(m_reading.listsDir, m_reading.path, m_reading.name);
+    }
     return QWidget::event(event);
+}
+
+bool frmPlaylist::maySaveOrDiscard()
+{
+    if (!m_editing->hasUnsavedChanges())
+        return true;
+    switch (MsgBox(messageOwner(), tr("Save changes to \"%1\"?").arg(txtPlaylistName->text()), {},
+                   QMessageBox::Question, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
+    case QMessageBox::Discard:
+        return true;
+    case QMessageBox::Save:
+        imgSave_Click();
+        return !m_editing->hasUnsavedChanges();
+    default:
+        return false;
+    }
 }
 
 void frmPlaylist::closeEvent(QCloseEvent* event)
 {
-    m_totalsJob.reset();
+    if (!maySaveOrDiscard()) {
+        event->ignore();
+        return;
+    }
+    m_editing->endTotals();
     event->accept();
 }
 

@@ -3,25 +3,20 @@
 #include "commondialog.h"
 #include "framepacer.h"
 #include "playlisttotals.h"
-#include "playlistundo.h"
-#include "totalsjob.h"
 
 #include <QPointer>
 #include <QWidget>
 
-#include <memory>
-
 class ImageButton;
 class ListBox;
-class PlaylistModel;
+class PlaylistEditing;
 class PlaylistReadJob;
 class QLabel;
 class QLineEdit;
 class QProgressDialog;
-class QUndoStack;
 
 // The playlist editor: a modeless window that edits one saved playlist file. Closing it
-// drops unsaved changes and deletes the window.
+// asks about unsaved changes and deletes the window.
 class frmPlaylist final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmPlaylist)
@@ -35,7 +30,10 @@ public:
     // that never held a playlist closes.
     bool LoadPlaylist(const QString& listsDir, const QString& playlistPath, const QString& name);
     void UpdatePlaylistTotals();
-    bool totalsRunning() const { return m_totalsJob && m_totalsJob->isRunning(); }
+    // With unsaved changes, asks whether to save them; false when they are to stay in the
+    // editor (Cancel, or a save that did not happen).
+    bool maySaveOrDiscard();
+    bool totalsRunning() const;
 
 signals:
     // The playlist that LoadPlaylist was given is in the list.
@@ -66,19 +64,12 @@ private:
     // Every call sets the texts; they are painted at the screen's pace, and always when final.
     void showTotals(const RunningTotals& totals, const DisplaySeparators& sep, bool final);
     QWidget* messageOwner();
-    // Selects the row given (unless -1) and reruns the totals after an undo or redo.
-    PlaylistChanged restored();
-    // An entry dragged to a new place, and tracks dropped on the list from outside.
-    void lstPlay_DragMove(int from, int to);
-    void lstPlay_DropTracks(const std::vector<std::string>& paths);
 
     QLineEdit* txtDir = nullptr;
     QLineEdit* txtPlaylistName = nullptr;
     QLineEdit* txtPath = nullptr;
-    // The entries being edited; their names are their paths' text.
-    PlaylistModel* m_entries = nullptr;
-    // Changes since the playlist was loaded or saved.
-    QUndoStack* m_undo = nullptr;
+    // The entries being edited, their names their paths' text, and their history and totals.
+    PlaylistEditing* m_editing = nullptr;
     ListBox* lstPlay = nullptr;
     QLabel* lblPlaylistName = nullptr;
     QLabel* lblTracks = nullptr;
@@ -101,8 +92,5 @@ private:
         QString name;
     } m_reading;
     bool m_hasPlaylist = false;
-
-    // Replacing or dropping the job ends its pass.
-    std::unique_ptr<TotalsJob> m_totalsJob;
     FramePacer m_pacer;
 };

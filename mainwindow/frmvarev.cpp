@@ -78,7 +78,7 @@ frmVarev::frmVarev(QWidget* parent) : QWidget(parent), CDlg1(this)
     placeControls();
     connectControls();
     connectKeys();
-    AddUndoKeys(this, m_undo);
+    AddUndoKeys(this, m_editing->undoStack());
 }
 
 frmVarev::~frmVarev()
@@ -100,17 +100,18 @@ void frmVarev::createControls()
     lstPlay->AddItem(QStringLiteral("lstPlay"));
     cmdAddTimes2 = hidden(new QPushButton(tr("Add"), this));
     chkSelect = new QCheckBox(tr("&Select All"), this);
-    m_playlist = new PlaylistModel(this);
-    m_undo = new QUndoStack(this);
+    // Doubles are found by full path, so two tracks of the same name from different folders both stay.
+    m_editing = new PlaylistEditing(DoubleRows, EntryForFile, this);
     m_tracks = new TrackListModel(this);
     List3 = hidden(new ListBox(this));
-    List3->setListModel(m_playlist, PlaylistModel::PathTextRole);
+    List3->setListModel(m_editing->model(), PlaylistModel::PathTextRole);
     List2 = new ListBox(this);
-    List2->setListModel(m_playlist);
+    List2->setListModel(m_editing->model());
     List2->setGreyedRole(PlaylistModel::MissingRole);
     List2->setEntryDrops(true);
     List1 = new ListBox(this);
     List1->setListModel(m_tracks);
+    List1->setDragOut();
     Dir1 = new FolderList(this);
     cmdAddTimes = hidden(new QPushButton(tr("&Totals"), this));
     Text1 = new TextBox(this);
@@ -253,8 +254,11 @@ void frmVarev::connectControls()
     connect(cmdDown, &ImageButton::clicked, this, &frmVarev::cmdDown_Click);
     connect(cmdClear, &ImageButton::clicked, this, &frmVarev::cmdClear_Click);
     connect(List2, &ListBox::Click, this, &frmVarev::List2_Click);
-    connect(m_playlist, &PlaylistModel::moveRequested, this, &frmVarev::List2_DragMove);
-    connect(m_playlist, &PlaylistModel::tracksDropped, this, &frmVarev::List2_DropTracks);
+    const DisplaySeparators sep = CurrentSeparators();
+    connect(m_editing, &PlaylistEditing::totalsProgressed, this,
+            [this, sep](const RunningTotals& totals) { showPlaylistTotals(totals, sep, false); });
+    connect(m_editing, &PlaylistEditing::totalsFinished, this,
+            [this, sep](const RunningTotals& totals) { showPlaylistTotals(totals, sep, true); });
     connect(cmdAddTimes2, &QPushButton::clicked, this, &frmVarev::cmdAddTimes2_Click);
     connect(cmdSave, &ImageButton::clicked, this, &frmVarev::cmdSave_Click);
     connect(lstPlay, &ListBox::Click, this, &frmVarev::lstPlay_Click);
@@ -275,7 +279,7 @@ bool frmVarev::event(QEvent* event)
         paintHeader();
     // Files may have gone or come back while another program had the focus.
     if (event->type() == QEvent::WindowActivate) {
-        m_playlist->recheckFiles();
+        m_editing->model()->recheckFiles();
         rereadFolderIfChanged();
     }
     return QWidget::event(event);
@@ -382,11 +386,13 @@ void frmVarev::LoadPlaylistNames()
 
 void frmVarev::closeEvent(QCloseEvent* event)
 {
-    // Ends any running pass and closes the editor without a question.
+    // The editor asks about its unsaved changes; keeping them keeps both windows open.
+    if (m_editor && !m_editor->close()) {
+        event->ignore();
+        return;
+    }
     m_folderJob.reset();
-    m_playlistJob.reset();
-    if (m_editor)
-        m_editor->close();
+    m_editing->endTotals();
     event->accept();
 }
 

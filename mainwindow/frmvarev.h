@@ -4,7 +4,7 @@
 #include "framepacer.h"
 #include "frmplaylist.h"
 #include "listsfolder.h"
-#include "playlistundo.h"
+#include "playlistediting.h"
 #include "totalsjob.h"
 
 #include <QHash>
@@ -25,7 +25,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QUndoStack;
 class TextBox;
 
 // The main window: folder browser and track list, folder totals, Track Stats, the playlist
@@ -45,7 +44,7 @@ public:
     bool listingFolder() const;
     bool totalsRunning() const
     {
-        return (m_folderJob && m_folderJob->isRunning()) || (m_playlistJob && m_playlistJob->isRunning());
+        return (m_folderJob && m_folderJob->isRunning()) || m_editing->totalsRunning();
     }
 
 protected:
@@ -132,21 +131,14 @@ private:
     TotalsJob& startTotalsJob(std::unique_ptr<TotalsJob>& job, std::vector<std::string> paths, QLabel* timeLabel,
                               const QString& timeCaption, QLabel* sizeLabel, const QString& sizeCaption);
     void resetPlaylistCaptions();
-    // Selects the row given (unless -1) and reruns the totals after an undo or redo.
-    void playlistRestored(int select);
-    PlaylistChanged restored();
-    // An entry of List2 dragged to a new place, and tracks dropped on it from outside.
-    void List2_DragMove(int from, int to);
-    void List2_DropTracks(const std::vector<std::string>& paths);
+    void showPlaylistTotals(const RunningTotals& totals, const DisplaySeparators& sep, bool final);
     void setLabel(QLabel* label, const QString& text);
     void writeRunningTotals(QLabel* timeLabel, const QString& time, QLabel* sizeLabel, const QString& size);
     void finishRunningTotals(QLabel* timeLabel, QLabel* sizeLabel);
     void reportDirRefused(const QString& path);
 
-    // The playlist being built, shown by List2 (names) and List3 (paths).
-    PlaylistModel* m_playlist = nullptr;
-    // Changes to the playlist since it was last saved.
-    QUndoStack* m_undo = nullptr;
+    // The playlist being built, shown by List2 (names) and List3 (paths), with its history and totals.
+    PlaylistEditing* m_editing = nullptr;
     // The current folder's tracks, shown by File1 and, ticked, by List1.
     TrackListModel* m_tracks = nullptr;
     // A folder change runs the totals once its listing is in; the start-up listing does not.
@@ -161,7 +153,6 @@ private:
     QHash<QLabel*, int> m_labelCentres;
     // Replacing or dropping a job ends its pass: a newer pass, a changed list, closing the window.
     std::unique_ptr<TotalsJob> m_folderJob;
-    std::unique_ptr<TotalsJob> m_playlistJob;
     FramePacer m_pacer;
     bool m_listsFolderReported = false;
 };

@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QUndoStack>
 
 void frmVarev::cmdAdd_Click()
 {
@@ -28,86 +27,31 @@ void frmVarev::cmdAdd_Click()
         if (m_tracks->isChecked(i))
             ticked.push_back({List1->List(i), m_tracks->path(i)});
     }
-    // Duplicates are found by full path, so two tracks of the same name from different
-    // folders both stay.
-    if (!ticked.empty())
-        m_undo->push(new AppendCommand(m_playlist, restored(), tr("Add"), std::move(ticked), DoubleRows));
+    m_editing->append(std::move(ticked));
     if (List1->ListCount() > 0)
         File1->SetListIndex(List1->ListIndex());
-    if (m_playlist->count() == 0)
-        resetPlaylistCaptions();
-    else
-        cmdAddTimes2_Click();
-}
-
-void frmVarev::List2_DragMove(int from, int to)
-{
-    m_undo->push(new MoveCommand(m_playlist, restored(), tr("Drag"), from, to));
-    List2->SetListIndex(to);
-}
-
-void frmVarev::List2_DropTracks(const std::vector<std::string>& paths)
-{
-    std::vector<PlaylistEntry> dropped;
-    dropped.reserve(paths.size());
-    for (const std::string& path : paths)
-        dropped.push_back({DisplayPath(NativeFileName(path)), path});
-    // As Add: appended, and duplicates by full path dropped.
-    if (!dropped.empty())
-        m_undo->push(new AppendCommand(m_playlist, restored(), tr("Drop"), std::move(dropped), DoubleRows));
-    if (m_playlist->count() > 0)
-        cmdAddTimes2_Click();
+    cmdAddTimes2_Click();
 }
 
 void frmVarev::cmdRemove_Click()
 {
-    const int row = List2->ListIndex();
-    if (row >= 0)
-        m_undo->push(new RemoveCommand(m_playlist, restored(), tr("Remove"), {row}));
-    if (m_playlist->count() > 0)
-        cmdAddTimes2_Click();
-    else
-        resetPlaylistCaptions();
+    m_editing->remove(List2->ListIndex());
 }
 
 void frmVarev::cmdUp_Click()
 {
-    const int row = List2->ListIndex();
-    const int to = row > 0 ? row - 1 : row;
-    if (to != row)
-        m_undo->push(new MoveCommand(m_playlist, restored(), tr("Move up"), row, to));
-    List2->SetListIndex(to);
+    m_editing->moveUp(List2->ListIndex());
 }
 
 void frmVarev::cmdDown_Click()
 {
-    const int row = List2->ListIndex();
-    const int to = row >= 0 && row < m_playlist->count() - 1 ? row + 1 : row;
-    if (to != row)
-        m_undo->push(new MoveCommand(m_playlist, restored(), tr("Move down"), row, to));
-    List2->SetListIndex(to);
+    m_editing->moveDown(List2->ListIndex());
 }
 
 void frmVarev::cmdClear_Click()
 {
-    if (m_playlist->count() > 0)
-        m_undo->push(new ClearCommand(m_playlist, restored(), tr("Clear Playlist")));
+    m_editing->clear();
     resetPlaylistCaptions();
-}
-
-void frmVarev::playlistRestored(int select)
-{
-    if (select >= 0)
-        List2->SetListIndex(select);
-    if (m_playlist->count() == 0)
-        resetPlaylistCaptions();
-    else
-        cmdAddTimes2_Click();
-}
-
-PlaylistChanged frmVarev::restored()
-{
-    return [this](int select) { playlistRestored(select); };
 }
 
 void frmVarev::List2_Click()
@@ -117,18 +61,29 @@ void frmVarev::List2_Click()
 
 void frmVarev::resetPlaylistCaptions()
 {
-    m_playlistJob.reset();
+    m_editing->endTotals();
     setLabel(lblTimeTotal2, tr("Playlist Time: "));
     setLabel(lblSize2, tr("Playlist Size: "));
 }
 
+void frmVarev::showPlaylistTotals(const RunningTotals& totals, const DisplaySeparators& sep, bool final)
+{
+    // An empty playlist shows the bare captions, as at start.
+    if (m_editing->model()->count() == 0) {
+        setLabel(lblTimeTotal2, tr("Playlist Time: "));
+        setLabel(lblSize2, tr("Playlist Size: "));
+        return;
+    }
+    writeRunningTotals(lblTimeTotal2, tr("Playlist Time: ") + QString::fromStdString(FormatTotalTime(totals.seconds, sep)),
+                       lblSize2, tr("Playlist Size: ") + QString::fromStdString(FormatTotalSize(totals.bytes, sep)));
+    if (final)
+        finishRunningTotals(lblTimeTotal2, lblSize2);
+}
+
 void frmVarev::cmdAddTimes2_Click()
 {
-    if (m_playlist->count() == 0)
-        return;
     // Any change that alters the sums starts a newer pass, which ends this one.
-    startTotalsJob(m_playlistJob, m_playlist->paths(), lblTimeTotal2, tr("Playlist Time: "), lblSize2,
-                   tr("Playlist Size: "));
+    m_editing->restartTotals();
 }
 
 void frmVarev::cmdSave_Click()
@@ -155,11 +110,9 @@ void frmVarev::cmdSave_Click()
         // Refused while File1 holds the lock, as the platform allows one lock at a time.
         const ScopedUpdateLock lockFolders(Dir1);
         const Hourglass busy;
-        saved = SavePlaylistWithCopy(CDlg1.FileName, CDlg1.FileTitle, txtDir->text(), PlaylistLines(*m_playlist));
+        saved = m_editing->save(CDlg1.FileName, CDlg1.FileTitle, txtDir->text());
     }
-    if (saved.ok())
-        m_undo->clear();
-    else
+    if (!saved.ok())
         ReportSaveFailure(this, saved);
     // Even after a failure the lists folder may have changed (the chosen file went there).
     LoadPlaylistNames();
@@ -207,6 +160,12 @@ void frmVarev::imgEdit_Click()
     if (index < 0)
         return;
     const bool wasOpen = !m_editor.isNull();
+    // A reload replaces the editor's entries and history: unsaved changes are asked about first.
+    if (wasOpen && !m_editor->maySaveOrDiscard()) {
+        m_editor->raise();
+        m_editor->activateWindow();
+        return;
+    }
     // A window of its own, kept above this one, that both stay usable.
     if (!m_editor) {
         m_editor = new frmPlaylist(this);

@@ -1,23 +1,30 @@
 #include "playlistmodel.h"
 
+#include "playlistundo.h"
 #include "rawdir.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QMimeData>
+#include <QUndoStack>
 #include <QUrl>
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
+#include <numeric>
 #include <unordered_set>
 
 namespace {
 
-// A row dragged within the list, tagged with the model it came from.
+// Entries dragged within a list; the rows travel in the object itself, not as text.
 const QString kRowType = QStringLiteral("application/x-duvorode-playlist-row");
 
 // The local paths a drop names, as bytes; empty when it names anything but MP3 files and folders.
 std::vector<std::string> DroppedPaths(const QMimeData* data)
 {
+    if (const auto* tracks = qobject_cast<const TrackPathsMimeData*>(data))
+        return tracks->paths();
     std::vector<std::string> paths;
     if (!data->hasUrls())
         return paths;
@@ -33,7 +40,74 @@ std::vector<std::string> DroppedPaths(const QMimeData* data)
     return paths;
 }
 
+// The folders directly inside folder, hidden ones left out, in the folder browser's order.
+std::vector<std::string> SubFolders(const std::string& folder)
+{
+    std::vector<std::pair<QString, std::string>> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code typeError;
+        if (!it->is_directory(typeError))
+            continue;
+#ifdef _WIN32
+        const std::u8string utf8 = it->path().filename().u8string();
+        const std::string name(utf8.begin(), utf8.end());
+#else
+        const std::string name = it->path().filename().string();
+#endif
+        if (!name.empty() && name.front() != '.')
+            found.emplace_back(DisplayPath(name), name);
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return FileNameLess(a.first, b.first) || (!FileNameLess(b.first, a.first) && a.second < b.second);
+    });
+    std::vector<std::string> names;
+    for (auto& [shown, name] : found)
+        names.push_back(std::move(name));
+    return names;
+}
+
+// A folder's tracks in track-list order, then those of each sub-folder; a folder reached
+// twice (through a link) counts once.
+void AddTracksUnder(const std::string& folder, std::vector<std::string>& tracks, std::set<std::string>& seen)
+{
+    std::error_code error;
+    const std::string real = std::filesystem::canonical(folder, error).string();
+    if (error || !seen.insert(real).second)
+        return;
+    for (const std::string& name : ListFolderFiles(folder))
+        tracks.push_back(JoinNativePath(folder, name));
+    for (const std::string& sub : SubFolders(folder))
+        AddTracksUnder(JoinNativePath(folder, sub), tracks, seen);
+}
+
 } // namespace
+
+TrackPathsMimeData::TrackPathsMimeData(std::vector<std::string> paths) : m_paths(std::move(paths))
+{
+    QList<QUrl> urls;
+    for (const std::string& path : m_paths)
+        urls << QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path)));
+    setUrls(urls);
+}
+
+PlaylistRowsMimeData::PlaylistRowsMimeData(const PlaylistModel* model, const QModelIndexList& rows) : m_model(model)
+{
+    for (const QModelIndex& row : rows)
+        m_rows << QPersistentModelIndex(row);
+    setData(kRowType, {});
+}
+
+std::vector<int> PlaylistRowsMimeData::rows() const
+{
+    std::vector<int> rows;
+    for (const QPersistentModelIndex& row : m_rows) {
+        if (row.isValid())
+            rows.push_back(row.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
 
 PlaylistModel::PlaylistModel(QObject* parent) : QAbstractListModel(parent) {}
 
@@ -63,57 +137,78 @@ QMimeData* PlaylistModel::mimeData(const QModelIndexList& indexes) const
 {
     if (indexes.isEmpty() || !indexes.first().isValid())
         return nullptr;
-    auto* data = new QMimeData;
-    data->setData(kRowType, QByteArray::number(reinterpret_cast<quintptr>(this)) + ' '
-                                + QByteArray::number(indexes.first().row()));
-    return data;
+    return new PlaylistRowsMimeData(this, indexes);
 }
 
-int PlaylistModel::draggedRow(const QMimeData* data) const
+const std::vector<std::string>& PlaylistModel::droppedTracks(const QMimeData* data) const
 {
-    const QList<QByteArray> parts = data->data(kRowType).split(' ');
-    bool ownModel = false;
-    bool isRow = false;
-    if (parts.size() != 2 || parts[0].toULongLong(&ownModel) != reinterpret_cast<quintptr>(this) || !ownModel)
-        return -1;
-    const int row = parts[1].toInt(&isRow);
-    return isRow && row >= 0 && row < count() ? row : -1;
+    // A drag asks again at every move of the mouse; its folders are listed once.
+    const QList<QUrl> urls = data->urls();
+    if (m_dropped.data != data || m_dropped.urls != urls) {
+        m_dropped = {data, urls, {}};
+        std::set<std::string> seen;
+        for (const std::string& path : DroppedPaths(data)) {
+            if (InspectPath(path).isFolder)
+                AddTracksUnder(path, m_dropped.tracks, seen);
+            else
+                m_dropped.tracks.push_back(path);
+        }
+    }
+    return m_dropped.tracks;
 }
 
-bool PlaylistModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int, int, const QModelIndex&) const
+int PlaylistModel::dropRow(int row, const QModelIndex& parent) const
+{
+    return parent.isValid() ? parent.row() : row < 0 || row > count() ? count() : row;
+}
+
+bool PlaylistModel::addsSomething(const std::vector<std::string>& tracks, int before) const
+{
+    if (tracks.empty())
+        return false;
+    if (!m_tidy)
+        return true;
+    // The drop tried on a copy: it adds nothing when the tidy rule leaves the list as it was.
+    PlaylistModel trial;
+    trial.m_entries = m_entries;
+    for (std::size_t i = 0; i < tracks.size(); ++i)
+        trial.m_entries.insert(trial.m_entries.begin() + before + static_cast<int>(i), PlaylistEntry{{}, tracks[i]});
+    const std::vector<int> tidied = m_tidy(trial);
+    if (trial.count() - static_cast<int>(tidied.size()) != count())
+        return true;
+    std::size_t next = 0;
+    int kept = 0;
+    for (int row = 0; row < trial.count(); ++row) {
+        if (next < tidied.size() && tidied[next] == row) {
+            ++next;
+            continue;
+        }
+        if (trial.at(row).path != at(kept++).path)
+            return true;
+    }
+    return false;
+}
+
+bool PlaylistModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                                    const QModelIndex& parent) const
 {
     if (data == nullptr)
         return false;
-    if (data->hasFormat(kRowType))
-        return action == Qt::MoveAction && draggedRow(data) >= 0;
-    return !DroppedPaths(data).empty();
+    // Entries of this list are moved by the view through moveRows; entries of another list never come in.
+    if (const auto* rows = qobject_cast<const PlaylistRowsMimeData*>(data))
+        return action == Qt::MoveAction && rows->model() == this && !rows->rows().empty();
+    // A drop that would add nothing is refused, so the pointer says so before the button is let go.
+    return addsSomething(droppedTracks(data), dropRow(row, parent));
 }
 
 bool PlaylistModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                                  const QModelIndex& parent)
 {
-    if (!canDropMimeData(data, action, row, column, parent))
+    if (qobject_cast<const PlaylistRowsMimeData*>(data) || !canDropMimeData(data, action, row, column, parent))
         return false;
-    if (data->hasFormat(kRowType)) {
-        const int from = draggedRow(data);
-        const int before = parent.isValid() ? parent.row() : row < 0 || row > count() ? count() : row;
-        // The row it is dropped before counts the entry itself while it still stands above.
-        const int to = before > from ? before - 1 : before;
-        if (to == from)
-            return false;
-        emit moveRequested(from, to);
-        return true;
-    }
-    std::vector<std::string> tracks;
-    for (const std::string& path : DroppedPaths(data)) {
-        if (!InspectPath(path).isFolder) {
-            tracks.push_back(path);
-            continue;
-        }
-        for (const std::string& name : ListFolderFiles(path))
-            tracks.push_back(JoinNativePath(path, name));
-    }
-    emit tracksDropped(tracks);
+    const std::vector<std::string> tracks = droppedTracks(data);
+    m_dropped = {};
+    emit tracksDropped(tracks, dropRow(row, parent));
     return true;
 }
 
@@ -169,37 +264,51 @@ void PlaylistModel::assign(std::vector<PlaylistEntry> entries)
     endResetModel();
 }
 
-void PlaylistModel::append(std::vector<PlaylistEntry> entries)
+void PlaylistModel::perform(QUndoCommand* command)
 {
-    if (entries.empty())
-        return;
-    beginInsertRows({}, count(), count() + static_cast<int>(entries.size()) - 1);
-    m_entries.insert(m_entries.end(), std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
-    endInsertRows();
-}
-
-void PlaylistModel::removeRows(const std::vector<int>& ascending)
-{
-    if (ascending.empty())
-        return;
-    // Many scattered rows go in one reset, a few one by one, so views keep their place.
-    if (ascending.size() > 16) {
-        beginResetModel();
-        std::vector<PlaylistEntry> kept;
-        kept.reserve(m_entries.size() - ascending.size());
-        std::size_t next = 0;
-        for (int row = 0; row < count(); ++row) {
-            if (next < ascending.size() && ascending[next] == row)
-                ++next;
-            else
-                kept.push_back(std::move(m_entries[static_cast<std::size_t>(row)]));
-        }
-        m_entries = std::move(kept);
-        endResetModel();
+    if (m_undo) {
+        m_undo->push(command);
         return;
     }
-    for (auto it = ascending.rbegin(); it != ascending.rend(); ++it)
-        remove(*it);
+    command->redo();
+    delete command;
+}
+
+bool PlaylistModel::insertRows(int row, int count, const QModelIndex& parent)
+{
+    if (parent.isValid() || row < 0 || row > this->count() || count < 1)
+        return false;
+    perform(new InsertCommand(this, tr("Insert"), row, std::vector<PlaylistEntry>(static_cast<std::size_t>(count))));
+    return true;
+}
+
+bool PlaylistModel::removeRows(int row, int count, const QModelIndex& parent)
+{
+    if (parent.isValid() || row < 0 || count < 1 || row + count > this->count())
+        return false;
+    std::vector<int> rows(static_cast<std::size_t>(count));
+    std::iota(rows.begin(), rows.end(), row);
+    perform(new RemoveCommand(this, tr("Remove"), std::move(rows)));
+    return true;
+}
+
+bool PlaylistModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
+                             const QModelIndex& destinationParent, int destinationChild)
+{
+    // One entry at a time, as the lists select one.
+    if (sourceParent.isValid() || destinationParent.isValid() || count != 1 || sourceRow < 0
+        || sourceRow >= this->count() || destinationChild < 0 || destinationChild > this->count()
+        || destinationChild == sourceRow || destinationChild == sourceRow + 1)
+        return false;
+    const int to = destinationChild > sourceRow ? destinationChild - 1 : destinationChild;
+    perform(new MoveCommand(this, tr("Move"), sourceRow, to));
+    return true;
+}
+
+void PlaylistModel::insertEntries(int row, std::vector<PlaylistEntry> entries, Tidy tidy)
+{
+    if (!entries.empty())
+        perform(new InsertCommand(this, tr("Add"), row, std::move(entries), tidy));
 }
 
 std::vector<int> DoubleRows(const PlaylistModel& model)
@@ -226,84 +335,100 @@ std::vector<int> BlankRows(const PlaylistModel& model)
 
 int PlaylistModel::ClearDoubles()
 {
-    const std::vector<int> later = DoubleRows(*this);
-    removeRows(later);
-    return static_cast<int>(later.size());
+    std::vector<int> later = DoubleRows(*this);
+    const int removed = static_cast<int>(later.size());
+    if (removed > 0)
+        perform(new RemoveCommand(this, tr("Remove doubles"), std::move(later)));
+    return removed;
 }
 
 int PlaylistModel::ClearBlanks()
 {
-    const std::vector<int> blank = BlankRows(*this);
-    removeRows(blank);
-    return static_cast<int>(blank.size());
-}
-
-bool PlaylistModel::remove(int row)
-{
-    if (row < 0 || row >= count())
-        return false;
-    beginRemoveRows({}, row, row);
-    m_entries.erase(m_entries.begin() + row);
-    endRemoveRows();
-    return true;
+    std::vector<int> blank = BlankRows(*this);
+    const int removed = static_cast<int>(blank.size());
+    if (removed > 0)
+        perform(new RemoveCommand(this, tr("Remove blank lines"), std::move(blank)));
+    return removed;
 }
 
 int PlaylistModel::moveUp(int row)
 {
     if (row < 0 || row >= count())
         return -1;
-    if (row == 0)
-        return 0;
-    beginMoveRows({}, row, row, {}, row - 1);
-    std::swap(m_entries[static_cast<std::size_t>(row)], m_entries[static_cast<std::size_t>(row - 1)]);
-    endMoveRows();
-    return row - 1;
+    return move(row, std::max(row - 1, 0));
 }
 
 int PlaylistModel::moveDown(int row)
 {
     if (row < 0 || row >= count())
         return -1;
-    if (row == count() - 1)
-        return row;
-    beginMoveRows({}, row, row, {}, row + 2);
-    std::swap(m_entries[static_cast<std::size_t>(row)], m_entries[static_cast<std::size_t>(row + 1)]);
-    endMoveRows();
-    return row + 1;
+    return move(row, std::min(row + 1, count() - 1));
 }
 
 void PlaylistModel::clear()
 {
-    assign({});
+    if (count() > 0)
+        perform(new ClearCommand(this, tr("Clear Playlist")));
 }
 
 int PlaylistModel::move(int from, int to)
 {
     if (from < 0 || from >= count() || to < 0 || to >= count())
         return -1;
-    if (from == to)
-        return to;
-    beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
-    const auto first = m_entries.begin();
-    if (to > from)
-        std::rotate(first + from, first + from + 1, first + to + 1);
-    else
-        std::rotate(first + to, first + from, first + from + 1);
-    endMoveRows();
+    if (from != to)
+        moveRows({}, from, 1, {}, to > from ? to + 1 : to);
     return to;
 }
 
-std::vector<PlaylistEntry> PlaylistModel::takeRows(const std::vector<int>& ascending)
+void PlaylistModel::insertWithoutUndo(int row, std::vector<PlaylistEntry> entries)
+{
+    if (entries.empty())
+        return;
+    beginInsertRows({}, row, row + static_cast<int>(entries.size()) - 1);
+    m_entries.insert(m_entries.begin() + row, std::make_move_iterator(entries.begin()),
+                     std::make_move_iterator(entries.end()));
+    endInsertRows();
+}
+
+void PlaylistModel::removeRangeWithoutUndo(int row, int count)
+{
+    if (count < 1)
+        return;
+    beginRemoveRows({}, row, row + count - 1);
+    m_entries.erase(m_entries.begin() + row, m_entries.begin() + row + count);
+    endRemoveRows();
+}
+
+std::vector<PlaylistEntry> PlaylistModel::takeWithoutUndo(const std::vector<int>& ascending)
 {
     std::vector<PlaylistEntry> taken;
     taken.reserve(ascending.size());
     for (int row : ascending)
         taken.push_back(at(row));
-    removeRows(ascending);
+    if (ascending.empty())
+        return taken;
+    // Many scattered rows go in one reset, a few one by one, so views keep their place.
+    if (ascending.size() > 16) {
+        beginResetModel();
+        std::vector<PlaylistEntry> kept;
+        kept.reserve(m_entries.size() - ascending.size());
+        std::size_t next = 0;
+        for (int row = 0; row < count(); ++row) {
+            if (next < ascending.size() && ascending[next] == row)
+                ++next;
+            else
+                kept.push_back(std::move(m_entries[static_cast<std::size_t>(row)]));
+        }
+        m_entries = std::move(kept);
+        endResetModel();
+        return taken;
+    }
+    for (auto it = ascending.rbegin(); it != ascending.rend(); ++it)
+        removeRangeWithoutUndo(*it, 1);
     return taken;
 }
 
-void PlaylistModel::insertRows(const std::vector<int>& ascending, std::vector<PlaylistEntry> entries)
+void PlaylistModel::insertAtWithoutUndo(const std::vector<int>& ascending, std::vector<PlaylistEntry> entries)
 {
     if (ascending.empty())
         return;
@@ -326,19 +451,23 @@ void PlaylistModel::insertRows(const std::vector<int>& ascending, std::vector<Pl
         return;
     }
     for (std::size_t i = 0; i < ascending.size(); ++i) {
-        beginInsertRows({}, ascending[i], ascending[i]);
-        m_entries.insert(m_entries.begin() + ascending[i], std::move(entries[i]));
-        endInsertRows();
+        std::vector<PlaylistEntry> one;
+        one.push_back(std::move(entries[i]));
+        insertWithoutUndo(ascending[i], std::move(one));
     }
 }
 
-void PlaylistModel::truncate(int count)
+void PlaylistModel::moveWithoutUndo(int from, int to)
 {
-    if (count < 0 || count >= this->count())
+    if (from == to)
         return;
-    beginRemoveRows({}, count, this->count() - 1);
-    m_entries.resize(static_cast<std::size_t>(count));
-    endRemoveRows();
+    beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+    const auto first = m_entries.begin();
+    if (to > from)
+        std::rotate(first + from, first + from + 1, first + to + 1);
+    else
+        std::rotate(first + to, first + from, first + from + 1);
+    endMoveRows();
 }
 
 PlaylistModel::FileState PlaylistModel::fileState(const std::string& path) const
@@ -364,6 +493,12 @@ void PlaylistModel::recheckFiles()
 PlaylistEntry EntryForPath(std::string path)
 {
     QString name = DisplayPath(path);
+    return {std::move(name), std::move(path)};
+}
+
+PlaylistEntry EntryForFile(std::string path)
+{
+    QString name = DisplayPath(NativeFileName(path));
     return {std::move(name), std::move(path)};
 }
 

@@ -1,108 +1,79 @@
 #include "playlistundo.h"
 
-#include <QUndoStack>
-
-PlaylistCommand::PlaylistCommand(PlaylistModel* model, PlaylistChanged changed, const QString& text)
-    : QUndoCommand(text), m_model(model), m_changed(std::move(changed))
+InsertCommand::InsertCommand(PlaylistModel* model, const QString& text, int row, std::vector<PlaylistEntry> entries,
+                             PlaylistModel::Tidy tidy)
+    : QUndoCommand(text), m_model(model), m_row(row < 0 || row > model->count() ? model->count() : row),
+      m_entries(std::move(entries)), m_tidy(tidy)
 {
 }
 
-void PlaylistCommand::redo()
+void InsertCommand::redo()
 {
-    const int select = apply();
-    // QUndoStack::push runs the first redo; the handler that pushed goes on from there.
-    if (m_applied && m_changed)
-        m_changed(select);
-    m_applied = true;
-}
-
-void PlaylistCommand::undo()
-{
-    const int select = revert();
-    if (m_changed)
-        m_changed(select);
-}
-
-AppendCommand::AppendCommand(PlaylistModel* model, PlaylistChanged changed, const QString& text,
-                             std::vector<PlaylistEntry> entries, Tidy tidy)
-    : PlaylistCommand(model, std::move(changed), text), m_entries(std::move(entries)), m_tidy(tidy)
-{
-}
-
-int AppendCommand::apply()
-{
-    m_countBefore = model().count();
-    model().append(m_entries);
+    const int inserted = static_cast<int>(m_entries.size());
+    m_model->insertWithoutUndo(m_row, m_entries);
     if (m_tidy) {
-        m_tidied = m_tidy(model());
-        m_tidiedEntries = model().takeRows(m_tidied);
+        m_tidied = m_tidy(*m_model);
+        m_tidiedEntries = m_model->takeWithoutUndo(m_tidied);
     }
-    // Everything appended was tidied away again: no step worth undoing.
-    if (m_tidied.size() == m_entries.size() && (m_tidied.empty() || m_tidied.front() >= m_countBefore))
+    // Everything inserted was tidied away again: no step worth undoing.
+    bool onlyInserted = static_cast<int>(m_tidied.size()) == inserted;
+    for (std::size_t i = 0; onlyInserted && i < m_tidied.size(); ++i)
+        onlyInserted = m_tidied[i] == m_row + static_cast<int>(i);
+    if (onlyInserted)
         setObsolete(true);
-    return -1;
 }
 
-int AppendCommand::revert()
+void InsertCommand::undo()
 {
-    model().insertRows(m_tidied, std::move(m_tidiedEntries));
+    m_model->insertAtWithoutUndo(m_tidied, std::move(m_tidiedEntries));
     m_tidiedEntries.clear();
-    model().truncate(m_countBefore);
-    return -1;
+    m_model->removeRangeWithoutUndo(m_row, static_cast<int>(m_entries.size()));
 }
 
-RemoveCommand::RemoveCommand(PlaylistModel* model, PlaylistChanged changed, const QString& text,
-                             std::vector<int> ascending)
-    : PlaylistCommand(model, std::move(changed), text), m_rows(std::move(ascending))
+RemoveCommand::RemoveCommand(PlaylistModel* model, const QString& text, std::vector<int> ascending)
+    : QUndoCommand(text), m_model(model), m_rows(std::move(ascending))
 {
 }
 
-int RemoveCommand::apply()
+void RemoveCommand::redo()
 {
-    m_removed = model().takeRows(m_rows);
-    return -1;
+    m_removed = m_model->takeWithoutUndo(m_rows);
 }
 
-int RemoveCommand::revert()
+void RemoveCommand::undo()
 {
-    model().insertRows(m_rows, std::move(m_removed));
+    m_model->insertAtWithoutUndo(m_rows, std::move(m_removed));
     m_removed.clear();
-    return -1;
 }
 
-MoveCommand::MoveCommand(PlaylistModel* model, PlaylistChanged changed, const QString& text, int from, int to)
-    : PlaylistCommand(model, std::move(changed), text), m_from(from), m_to(to)
+MoveCommand::MoveCommand(PlaylistModel* model, const QString& text, int from, int to)
+    : QUndoCommand(text), m_model(model), m_from(from), m_to(to)
 {
 }
 
-int MoveCommand::apply()
+void MoveCommand::redo()
 {
-    return model().move(m_from, m_to);
+    m_model->moveWithoutUndo(m_from, m_to);
 }
 
-int MoveCommand::revert()
+void MoveCommand::undo()
 {
-    return model().move(m_to, m_from);
+    m_model->moveWithoutUndo(m_to, m_from);
 }
 
-ClearCommand::ClearCommand(PlaylistModel* model, PlaylistChanged changed, const QString& text)
-    : PlaylistCommand(model, std::move(changed), text)
-{
-}
+ClearCommand::ClearCommand(PlaylistModel* model, const QString& text) : QUndoCommand(text), m_model(model) {}
 
-int ClearCommand::apply()
+void ClearCommand::redo()
 {
     m_entries.assign({});
-    m_entries.reserve(static_cast<std::size_t>(model().count()));
-    for (int row = 0; row < model().count(); ++row)
-        m_entries.push_back(model().at(row));
-    model().clear();
-    return -1;
+    m_entries.reserve(static_cast<std::size_t>(m_model->count()));
+    for (int row = 0; row < m_model->count(); ++row)
+        m_entries.push_back(m_model->at(row));
+    m_model->assign({});
 }
 
-int ClearCommand::revert()
+void ClearCommand::undo()
 {
-    model().assign(std::move(m_entries));
+    m_model->assign(std::move(m_entries));
     m_entries.clear();
-    return -1;
 }

@@ -4,84 +4,62 @@
 
 #include <QUndoCommand>
 
-#include <functional>
 #include <vector>
 
-// Told after every undo, and every redo but the first (the change the user made, which its
-// handler follows up itself), with the row to select; -1 leaves the selection as it is.
-using PlaylistChanged = std::function<void(int select)>;
+// The undoable changes to a playlist model. Each changes the model and nothing else; views
+// keep their selection through the model's own signals.
 
-// One change to a playlist model that can be undone.
-class PlaylistCommand : public QUndoCommand {
+// Entries inserted before a row, then the rows that tidy names removed (doubles, or blanks).
+class InsertCommand final : public QUndoCommand {
 public:
-    PlaylistCommand(PlaylistModel* model, PlaylistChanged changed, const QString& text);
-    void redo() final;
-    void undo() final;
-
-protected:
-    // Each returns the row to select afterwards, or -1.
-    virtual int apply() = 0;
-    virtual int revert() = 0;
-    PlaylistModel& model() const { return *m_model; }
+    InsertCommand(PlaylistModel* model, const QString& text, int row, std::vector<PlaylistEntry> entries,
+                  PlaylistModel::Tidy tidy = nullptr);
+    void redo() override;
+    void undo() override;
 
 private:
     PlaylistModel* m_model;
-    PlaylistChanged m_changed;
-    bool m_applied = false;
-};
-
-// Entries appended, then the rows that tidy names removed (the doubles, or the blanks).
-class AppendCommand final : public PlaylistCommand {
-public:
-    using Tidy = std::vector<int> (*)(const PlaylistModel&);
-    AppendCommand(PlaylistModel* model, PlaylistChanged changed, const QString& text,
-                  std::vector<PlaylistEntry> entries, Tidy tidy = nullptr);
-
-private:
-    int apply() override;
-    int revert() override;
-
+    int m_row;
     std::vector<PlaylistEntry> m_entries;
-    Tidy m_tidy;
-    int m_countBefore = 0;
+    PlaylistModel::Tidy m_tidy;
     std::vector<int> m_tidied;
     std::vector<PlaylistEntry> m_tidiedEntries;
 };
 
 // Rows removed; only they are kept, to be put back.
-class RemoveCommand final : public PlaylistCommand {
+class RemoveCommand final : public QUndoCommand {
 public:
-    RemoveCommand(PlaylistModel* model, PlaylistChanged changed, const QString& text, std::vector<int> ascending);
+    RemoveCommand(PlaylistModel* model, const QString& text, std::vector<int> ascending);
+    void redo() override;
+    void undo() override;
 
 private:
-    int apply() override;
-    int revert() override;
-
+    PlaylistModel* m_model;
     std::vector<int> m_rows;
     std::vector<PlaylistEntry> m_removed;
 };
 
 // One entry moved from one row to another.
-class MoveCommand final : public PlaylistCommand {
+class MoveCommand final : public QUndoCommand {
 public:
-    MoveCommand(PlaylistModel* model, PlaylistChanged changed, const QString& text, int from, int to);
+    MoveCommand(PlaylistModel* model, const QString& text, int from, int to);
+    void redo() override;
+    void undo() override;
 
 private:
-    int apply() override;
-    int revert() override;
-
+    PlaylistModel* m_model;
     int m_from;
     int m_to;
 };
 
 // Every entry removed; the whole list is kept to be put back.
-class ClearCommand final : public PlaylistCommand {
+class ClearCommand final : public QUndoCommand {
 public:
-    ClearCommand(PlaylistModel* model, PlaylistChanged changed, const QString& text);
+    ClearCommand(PlaylistModel* model, const QString& text);
+    void redo() override;
+    void undo() override;
 
 private:
-    int apply() override;
-    int revert() override;
-
+    PlaylistModel* m_model;
     std::vector<PlaylistEntry> m_entries;
 };

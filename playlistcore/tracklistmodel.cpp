@@ -1,8 +1,11 @@
 #include "tracklistmodel.h"
 
+#include "playlistmodel.h"
 #include "rawdir.h"
 
 #include <QtConcurrent>
+
+#include <algorithm>
 
 TrackListModel::TrackListModel(QObject* parent) : QAbstractListModel(parent)
 {
@@ -41,7 +44,26 @@ bool TrackListModel::setData(const QModelIndex& index, const QVariant& value, in
 
 Qt::ItemFlags TrackListModel::flags(const QModelIndex& index) const
 {
-    return QAbstractListModel::flags(index) | Qt::ItemIsUserCheckable;
+    // Only entries have a tick; Qt's item-model rules want no flags beyond drops on the list itself.
+    return index.isValid() ? QAbstractListModel::flags(index) | Qt::ItemIsUserCheckable | Qt::ItemIsDragEnabled
+                           : QAbstractListModel::flags(index);
+}
+
+Qt::DropActions TrackListModel::supportedDragActions() const
+{
+    return Qt::CopyAction;
+}
+
+QMimeData* TrackListModel::mimeData(const QModelIndexList& indexes) const
+{
+    std::vector<std::string> dragged;
+    const bool ticked = !indexes.isEmpty() && isChecked(indexes.first().row());
+    for (int row = 0; row < count(); ++row) {
+        const bool pressed = std::any_of(indexes.begin(), indexes.end(), [row](const QModelIndex& i) { return i.row() == row; });
+        if (ticked ? isChecked(row) : pressed)
+            dragged.push_back(path(row));
+    }
+    return dragged.empty() ? nullptr : new TrackPathsMimeData(std::move(dragged));
 }
 
 void TrackListModel::setFolder(std::string folder)

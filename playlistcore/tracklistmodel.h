@@ -19,6 +19,9 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Tracks dragged out to the playlist: the pressed one, or every ticked one when it is ticked.
+    Qt::DropActions supportedDragActions() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
 
     // Lists folder afresh (its bytes); the model changes, all unticked, when the listing is
     // done, and listed() follows. A newer call replaces one still under way.

@@ -2,7 +2,6 @@
 
 #include "contrast.h"
 
-#include <QDrag>
 #include <QDropEvent>
 #include <QHash>
 #include <QMimeData>
@@ -73,7 +72,13 @@ void ListBox::setListModel(QAbstractItemModel* model, int textRole)
             });
     // Rows removed or moved under the selection change the index without a selection signal.
     connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { m_lastIndex = ListIndex(); });
-    connect(model, &QAbstractItemModel::rowsMoved, this, [this] { m_lastIndex = ListIndex(); });
+    // An entry moved (by a button, a drag, an undo) is the selected entry afterwards.
+    connect(model, &QAbstractItemModel::rowsMoved, this,
+            [this](const QModelIndex&, int first, int last, const QModelIndex&, int destination) {
+                if (first == last)
+                    SetListIndex(destination > first ? destination - 1 : destination);
+                m_lastIndex = ListIndex();
+            });
     connect(model, &QAbstractItemModel::modelReset, this, [this] { m_lastIndex = -1; });
     m_lastIndex = -1;
     forgetWidest();
@@ -226,6 +231,15 @@ void ListBox::setEntryDrops(bool on)
     setDropIndicatorShown(on);
     setDragDropOverwriteMode(false);
     setDragDropMode(on ? QAbstractItemView::DragDrop : QAbstractItemView::NoDragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+}
+
+void ListBox::setDragOut()
+{
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
+    setDefaultDropAction(Qt::CopyAction);
+    setAutoScroll(false);
 }
 
 namespace {
@@ -239,23 +253,22 @@ void CopyFilesDropped(QDropEvent* event)
 
 } // namespace
 
-void ListBox::startDrag(Qt::DropActions)
+int ListBox::dropRowAt(QPoint pos) const
 {
-    const QModelIndexList chosen = selectedIndexes();
-    QMimeData* data = chosen.isEmpty() ? nullptr : model()->mimeData(chosen);
-    if (data == nullptr)
-        return;
-    // The drop makes the move; nothing is left to remove here once the drag is over.
-    auto* drag = new QDrag(this);
-    drag->setMimeData(data);
-    drag->exec(Qt::MoveAction);
+    // As Qt places the drop line between entries: before the entry for its upper half, after it
+    // for its lower half, and at the end below the last.
+    const QModelIndex entry = indexAt(pos);
+    if (!entry.isValid())
+        return -1;
+    return pos.y() < visualRect(entry).center().y() ? entry.row() : entry.row() + 1;
 }
 
 void ListBox::dragEnterEvent(QDragEnterEvent* event)
 {
     QListView::dragEnterEvent(event);
     // Qt takes any drag of a type the model knows; what the model cannot take is refused at once.
-    if (event->isAccepted() && !model()->canDropMimeData(event->mimeData(), event->dropAction(), -1, -1, {})) {
+    if (event->isAccepted()
+        && !model()->canDropMimeData(event->mimeData(), event->dropAction(), dropRowAt(event->position().toPoint()), 0, {})) {
         event->ignore();
         setState(NoState);
     }
@@ -270,8 +283,9 @@ void ListBox::dragMoveEvent(QDragMoveEvent* event)
 
 void ListBox::dropEvent(QDropEvent* event)
 {
-    // The model is asked to take the drop; QListView would instead move the rows itself.
-    QAbstractItemView::dropEvent(event);
+    // An entry of this list is moved by QListView through the model's moveRows; anything
+    // else goes to the model's dropMimeData.
+    QListView::dropEvent(event);
     CopyFilesDropped(event);
 }
 

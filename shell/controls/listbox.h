@@ -36,6 +36,9 @@ public:
     // Lets an entry be dragged to a new place and files be dropped on the list; what a drop
     // does is the model's to say.
     void setEntryDrops(bool on);
+    // Lets entries be dragged out, to be copied; the list takes no drops and never scrolls
+    // itself while a drag or a press crosses its edge.
+    void setDragOut();
 
     // Entries for which the model's role is true are drawn in the disabled text colour.
     void setGreyedRole(int role) { m_greyedRole = role; }
@@ -58,13 +61,14 @@ protected:
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last) override;
-    void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     void emitClickOnChange();
+    // The row a drop at pos goes before; -1 for the end.
+    int dropRowAt(QPoint pos) const;
     bool hasCheckBoxes() const;
     bool ownTexts() const;
     int textWidth(const QString& text) const;

@@ -1,4 +1,5 @@
 #include "dragdrop.h"
+#include "editorfixture.h"
 #include "fakeshell.h"
 #include "frmplaylist.h"
 #include "imagebutton.h"
@@ -19,25 +20,10 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
-
-// 128 kbit/s, 44100 Hz MPEG-1 Layer III: 4,000,000 bytes play for 249 seconds.
-constexpr qint64 kTrackBytes = 4000000;
-
-bool writeRaw(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-bool makeTrack(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write("\xFF\xFB\x90\x64", 4) == 4
-           && file.resize(kTrackBytes);
-}
 
 QByteArray contents(const QString& path)
 {
@@ -53,7 +39,15 @@ QByteArray lines(const QStringList& entries)
     return bytes;
 }
 
+bool writeRaw(const QString& path, const QByteArray& bytes)
+{
+    return EditorFixture::WriteBytes(path, bytes);
+}
+
 } // namespace
+
+using EditorChange = std::function<void(EditorFixture&)>;
+Q_DECLARE_METATYPE(EditorChange)
 
 class tst_frmPlaylist final : public QObject {
     Q_OBJECT
@@ -91,69 +85,42 @@ private slots:
     void undoAndRedoEachChange();
     void saveStartsNewHistory();
     void dragAndDrop();
+    void changedOnDiskIsReadAgain();
+    void changedOnDiskAskedBeforeSave_data();
+    void changedOnDiskAskedBeforeSave();
 
 private:
-    // Writes a playlist of the given lines to the lists folder and opens the editor on it.
-    frmPlaylist* openEditor(const QByteArray& fileBytes, const QString& name = QStringLiteral("Mix"));
-    QString track(const QString& name) const;
-    QStringList entries() const { return m_editor->findChild<ListBox*>("lstPlay")->Items(); }
-    ListBox* lstPlay() const { return m_editor->findChild<ListBox*>("lstPlay"); }
-    QString label(const char* name) const { return m_editor->findChild<QLabel*>(name)->text(); }
-    void click(const char* button) { m_editor->findChild<ImageButton*>(button)->click(); }
+    frmPlaylist* openEditor(const QByteArray& fileBytes, const QString& name = QStringLiteral("Mix"))
+    {
+        return m_editor = m_f->open(fileBytes, name);
+    }
+    QString track(const QString& name) const { return m_f->track(name); }
+    QStringList entries() const { return m_f->entries(); }
+    ListBox* lstPlay() const { return m_f->controls.lstPlay; }
+    const EditorFixture::Controls& controls() const { return m_f->controls; }
     void verifyTotals(const QString& time, const QString& size, int tracks);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<FakeFileDialogs> m_dialogs;
-    std::unique_ptr<FakeMessageBoxes> m_messages;
-    QString m_listsDir;
+    std::unique_ptr<EditorFixture> m_f;
+    // Set by openEditor, for the tests that follow the window's lifetime.
     QPointer<frmPlaylist> m_editor;
 };
 
 void tst_frmPlaylist::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir(m_dir->path()).mkpath("Duvorode Lists"));
-    QVERIFY(QDir(m_dir->path()).mkpath("Music"));
-    m_listsDir = m_dir->filePath("Duvorode Lists") + QLatin1Char('/');
-    m_dialogs = std::make_unique<FakeFileDialogs>();
-    m_messages = std::make_unique<FakeMessageBoxes>();
+    m_f = std::make_unique<EditorFixture>();
+    QVERIFY(m_f->root.isValid());
 }
 
 void tst_frmPlaylist::cleanup()
 {
-    delete m_editor.data();
-    m_dialogs.reset();
-    m_messages.reset();
-    m_dir.reset();
-}
-
-frmPlaylist* tst_frmPlaylist::openEditor(const QByteArray& fileBytes, const QString& name)
-{
-    const QString path = m_listsDir + name + ".m3u";
-    if (!writeRaw(path, fileBytes))
-        return nullptr;
-    m_editor = new frmPlaylist;
-    if (!m_editor->LoadPlaylist(m_listsDir, path, name))
-        return nullptr;
-    if (!QTest::qWaitFor([this] { return !m_editor->totalsRunning(); }))
-        return nullptr;
-    return m_editor;
-}
-
-QString tst_frmPlaylist::track(const QString& name) const
-{
-    const QString path = m_dir->filePath("Music/" + name);
-    if (!QFile::exists(path))
-        makeTrack(path);
-    return path;
+    m_f.reset();
 }
 
 void tst_frmPlaylist::verifyTotals(const QString& time, const QString& size, int tracks)
 {
-    QTRY_COMPARE(label("lblTimeTotal2"), "Playlist Time: " + time);
-    QTRY_COMPARE(label("lblSize2"), "Playlist Size: " + size);
-    QTRY_COMPARE(label("lblTracks"), "Tracks: " + QString::number(tracks));
+    QTRY_COMPARE(controls().lblTimeTotal2->text(), "Playlist Time: " + time);
+    QTRY_COMPARE(controls().lblSize2->text(), "Playlist Size: " + size);
+    QTRY_COMPARE(controls().lblTracks->text(), "Tracks: " + QString::number(tracks));
 }
 
 void tst_frmPlaylist::windowAndControls_data()
@@ -193,8 +160,8 @@ void tst_frmPlaylist::windowAndControls()
         QVERIFY2(box, hidden);
         QVERIFY2(box->y() >= m_editor->height(), hidden);
     }
-    QCOMPARE(m_editor->findChild<QLineEdit*>("txtPlaylistName")->text(), QStringLiteral("Mix"));
-    QCOMPARE(label("lblPlaylistName"), QStringLiteral("Playlist Title: Mix"));
+    QCOMPARE(controls().txtPlaylistName->text(), QStringLiteral("Mix"));
+    QCOMPARE(controls().lblPlaylistName->text(), QStringLiteral("Playlist Title: Mix"));
     QVERIFY(lstPlay()->horizontalExtent() > lstPlay()->width());
 }
 
@@ -207,20 +174,20 @@ void tst_frmPlaylist::loadKeepsLinesAsRead()
     QVERIFY(openEditor(file));
 
     QCOMPARE(entries(), (QStringList{a, "", "", b + "\nx", a}));
-    QCOMPARE(m_editor->findChild<QLineEdit*>("txtDir")->text(), m_listsDir);
-    QCOMPARE(m_editor->findChild<QLineEdit*>("txtPath")->text(), m_listsDir + "Mix.m3u");
+    QCOMPARE(controls().txtDir->text(), m_f->listsDir);
+    QCOMPARE(controls().txtPath->text(), m_f->listsDir + "Mix.m3u");
     // The "b\nx" entry names no file and adds nothing, yet every entry counts as a track.
     verifyTotals("0:00:08:18", "7.63 MB", 5);
 }
 
 void tst_frmPlaylist::missingPlaylistFile()
 {
-    m_editor = new frmPlaylist;
-    const QString path = m_listsDir + "Gone.m3u";
-    QVERIFY(!m_editor->LoadPlaylist(m_listsDir, path, "Gone"));
-    QCOMPARE(m_messages->shown.size(), 1);
-    QVERIFY(m_messages->shown.first().text.contains(path));
-    QCOMPARE(m_messages->shown.first().icon, QMessageBox::Warning);
+    m_editor = m_f->create();
+    const QString path = m_f->listsDir + "Gone.m3u";
+    QVERIFY(!m_editor->LoadPlaylist(m_f->listsDir, path, "Gone"));
+    QCOMPARE(m_f->messages.shown.size(), 1);
+    QVERIFY(m_f->messages.shown.first().text.contains(path));
+    QCOMPARE(m_f->messages.shown.first().icon, QMessageBox::Warning);
     QVERIFY(entries().isEmpty());
 }
 
@@ -229,12 +196,12 @@ void tst_frmPlaylist::failedReloadKeepsEditor()
     const QString a = track("a.mp3");
     QVERIFY(openEditor(lines({a})));
     // A folder where the file was: it opens as nothing readable.
-    QVERIFY(QDir(m_listsDir).mkdir("Folder.m3u"));
-    QVERIFY(!m_editor->LoadPlaylist(m_listsDir, m_listsDir + "Folder.m3u", "Folder"));
-    QCOMPARE(m_messages->shown.size(), 1);
-    QVERIFY(m_messages->shown.first().text.contains(m_listsDir + "Folder.m3u"));
+    QVERIFY(QDir(m_f->listsDir).mkdir("Folder.m3u"));
+    QVERIFY(!m_editor->LoadPlaylist(m_f->listsDir, m_f->listsDir + "Folder.m3u", "Folder"));
+    QCOMPARE(m_f->messages.shown.size(), 1);
+    QVERIFY(m_f->messages.shown.first().text.contains(m_f->listsDir + "Folder.m3u"));
     QCOMPARE(entries(), QStringList{a});
-    QCOMPARE(m_editor->findChild<QLineEdit*>("txtPath")->text(), m_listsDir + "Mix.m3u");
+    QCOMPARE(controls().txtPath->text(), m_f->listsDir + "Mix.m3u");
 }
 
 void tst_frmPlaylist::reloadShowsNewPlaylist()
@@ -242,12 +209,12 @@ void tst_frmPlaylist::reloadShowsNewPlaylist()
     const QString a = track("a.mp3");
     const QString b = track("b.mp3");
     QVERIFY(openEditor(lines({a})));
-    QVERIFY(writeRaw(m_listsDir + "Other.m3u", lines({b, a})));
+    QVERIFY(writeRaw(m_f->listsDir + "Other.m3u", lines({b, a})));
 
-    QVERIFY(m_editor->LoadPlaylist(m_listsDir, m_listsDir + "Other.m3u", "Other"));
+    QVERIFY(m_editor->LoadPlaylist(m_f->listsDir, m_f->listsDir + "Other.m3u", "Other"));
     QCOMPARE(entries(), (QStringList{b, a}));
-    QCOMPARE(m_editor->findChild<QLineEdit*>("txtPath")->text(), m_listsDir + "Other.m3u");
-    QCOMPARE(label("lblPlaylistName"), QStringLiteral("Playlist Title: Other"));
+    QCOMPARE(controls().txtPath->text(), m_f->listsDir + "Other.m3u");
+    QCOMPARE(controls().lblPlaylistName->text(), QStringLiteral("Playlist Title: Other"));
     verifyTotals("0:00:08:18", "7.63 MB", 2);
 }
 
@@ -261,43 +228,43 @@ void tst_frmPlaylist::emptyListShowsZeroTotals()
 void tst_frmPlaylist::moves_data()
 {
     QTest::addColumn<int>("selected");
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("up");
     QTest::addColumn<QString>("order");
     QTest::addColumn<int>("selectedAfter");
 
-    QTest::newRow("up: second") << 1 << "cmdUp" << "bac" << 0;
-    QTest::newRow("up: first stays") << 0 << "cmdUp" << "abc" << 0;
-    QTest::newRow("up: last") << 2 << "cmdUp" << "acb" << 1;
-    QTest::newRow("up: nothing selected") << -1 << "cmdUp" << "abc" << -1;
-    QTest::newRow("down: first") << 0 << "cmdDown" << "bac" << 1;
-    QTest::newRow("down: second-to-last") << 1 << "cmdDown" << "acb" << 2;
-    QTest::newRow("down: last stays") << 2 << "cmdDown" << "abc" << 2;
-    QTest::newRow("down: nothing selected") << -1 << "cmdDown" << "abc" << -1;
+    QTest::newRow("up: second") << 1 << true << "bac" << 0;
+    QTest::newRow("up: first stays") << 0 << true << "abc" << 0;
+    QTest::newRow("up: last") << 2 << true << "acb" << 1;
+    QTest::newRow("up: nothing selected") << -1 << true << "abc" << -1;
+    QTest::newRow("down: first") << 0 << false << "bac" << 1;
+    QTest::newRow("down: second-to-last") << 1 << false << "acb" << 2;
+    QTest::newRow("down: last stays") << 2 << false << "abc" << 2;
+    QTest::newRow("down: nothing selected") << -1 << false << "abc" << -1;
 }
 
 void tst_frmPlaylist::moves()
 {
     QFETCH(int, selected);
-    QFETCH(QString, button);
+    QFETCH(bool, up);
     QFETCH(QString, order);
     QFETCH(int, selectedAfter);
 
     const QString a = track("a.mp3");
     const QString b = track("b.mp3");
-    const QString c = m_dir->filePath("Music/missing.mp3");
+    const QString c = m_f->root.filePath("Music/missing.mp3");
     const QMap<QChar, QString> byLetter{{u'a', a}, {u'b', b}, {u'c', c}};
     QVERIFY(openEditor(lines({a, b, c})));
     QVERIFY(lstPlay()->SetListIndex(selected));
     // Moves leave the totals alone, even stale ones.
-    m_editor->findChild<QLabel*>("lblTracks")->setText("unchanged");
+    controls().lblTracks->setText("unchanged");
 
-    click(qPrintable(button));
+    (up ? controls().cmdUp : controls().cmdDown)->click();
     QStringList expected;
     for (const QChar letter : order)
         expected << byLetter.value(letter);
     QCOMPARE(entries(), expected);
     QCOMPARE(lstPlay()->ListIndex(), selectedAfter);
-    QCOMPARE(label("lblTracks"), QStringLiteral("unchanged"));
+    QCOMPARE(controls().lblTracks->text(), QStringLiteral("unchanged"));
 }
 
 void tst_frmPlaylist::removeWithoutSelectionRecomputes()
@@ -309,7 +276,7 @@ void tst_frmPlaylist::removeWithoutSelectionRecomputes()
     QVERIFY(QFile::remove(b));
     QVERIFY(lstPlay()->SetListIndex(-1));
 
-    click("cmdRemove");
+    controls().cmdRemove->click();
     QCOMPARE(entries(), (QStringList{a, b}));
     verifyTotals("0:00:04:09", "3.81 MB", 2);
 }
@@ -320,13 +287,13 @@ void tst_frmPlaylist::removeLastEntryShowsZeroTotals()
     const QString b = track("b.mp3");
     QVERIFY(openEditor(lines({a, b})));
     QVERIFY(lstPlay()->SetListIndex(0));
-    click("cmdRemove");
+    controls().cmdRemove->click();
     QCOMPARE(entries(), QStringList{b});
     QCOMPARE(lstPlay()->ListIndex(), -1);
     verifyTotals("0:00:04:09", "3.81 MB", 1);
 
     QVERIFY(lstPlay()->SetListIndex(0));
-    click("cmdRemove");
+    controls().cmdRemove->click();
     QVERIFY(entries().isEmpty());
     verifyTotals("0:00:00:00", "0. MB", 0);
 }
@@ -356,7 +323,7 @@ void tst_frmPlaylist::add()
     QFETCH(QStringList, chosen);
     QFETCH(QStringList, added);
 
-    const QString music = m_dir->filePath("Music");
+    const QString music = m_f->root.filePath("Music");
     const QString a = track("a.mp3");
     track("b.mp3");
     track("c.mp3");
@@ -364,11 +331,11 @@ void tst_frmPlaylist::add()
     QVERIFY(openEditor(lines({"", a, ""})));
     chosen.replaceInStrings("<music>", music);
     added.replaceInStrings("<music>", music);
-    m_dialogs->answers << chosen;
+    m_f->dialogs.answers << chosen;
 
-    click("imgAdd");
-    QCOMPARE(m_dialogs->requests.size(), 1);
-    const FileDialogRequest& request = m_dialogs->requests.first();
+    controls().imgAdd->click();
+    QCOMPARE(m_f->dialogs.requests.size(), 1);
+    const FileDialogRequest& request = m_f->dialogs.requests.first();
     QCOMPARE(request.kind, FileDialogRequest::Open);
     QCOMPARE(request.title, QStringLiteral("Select Titles to Add"));
     QCOMPARE(request.filter, QStringLiteral("MP3 Files (*.mp3)"));
@@ -388,8 +355,8 @@ void tst_frmPlaylist::addCancelledAddsNothing()
 {
     const QString a = track("a.mp3");
     QVERIFY(openEditor(lines({a, ""})));
-    click("imgAdd");   // no answer queued: Cancel
-    QCOMPARE(m_dialogs->requests.size(), 1);
+    controls().imgAdd->click();   // no answer queued: Cancel
+    QCOMPARE(m_f->dialogs.requests.size(), 1);
     QCOMPARE(entries(), (QStringList{a, ""}));
 }
 
@@ -398,15 +365,15 @@ void tst_frmPlaylist::saveUnderProposedName()
     const QString a = track("a.mp3");
     const QString b = track("b.mp3");
     QVERIFY(openEditor(lines({a, "", "", b, ""})));
-    const QString own = m_listsDir + "Mix.m3u";
-    m_dialogs->answers << QStringList{own};
+    const QString own = m_f->listsDir + "Mix.m3u";
+    m_f->dialogs.answers << QStringList{own};
 
-    click("imgSave");
-    QCOMPARE(m_dialogs->requests.size(), 1);
-    const FileDialogRequest& request = m_dialogs->requests.first();
+    controls().imgSave->click();
+    QCOMPARE(m_f->dialogs.requests.size(), 1);
+    const FileDialogRequest& request = m_f->dialogs.requests.first();
     QCOMPARE(request.kind, FileDialogRequest::Save);
     QCOMPARE(request.title, QStringLiteral("Save Playlist As..."));
-    QCOMPARE(request.initDir, m_listsDir);
+    QCOMPARE(request.initDir, m_f->listsDir);
     QCOMPARE(request.fileName, QStringLiteral("Mix"));
     QVERIFY(request.overwritePrompt);
     QCOMPARE(request.defaultExt, QStringLiteral("m3u"));
@@ -414,25 +381,25 @@ void tst_frmPlaylist::saveUnderProposedName()
 
     QCOMPARE(entries(), (QStringList{a, b}));
     QCOMPARE(contents(own), lines({a, b}));
-    QCOMPARE(QDir(m_listsDir).entryList(QDir::Files), QStringList{"Mix.m3u"});
-    QVERIFY(m_messages->shown.isEmpty());
-    QCOMPARE(label("lblTracks"), QStringLiteral("Tracks: 2"));
-    QCOMPARE(label("lblPlaylistName"), QStringLiteral("Playlist Title: Mix"));
+    QCOMPARE(QDir(m_f->listsDir).entryList(QDir::Files), QStringList{"Mix.m3u"});
+    QVERIFY(m_f->messages.shown.isEmpty());
+    QCOMPARE(controls().lblTracks->text(), QStringLiteral("Tracks: 2"));
+    QCOMPARE(controls().lblPlaylistName->text(), QStringLiteral("Playlist Title: Mix"));
 }
 
 void tst_frmPlaylist::saveElsewhereWritesCopy()
 {
     const QString a = track("a.mp3");
     QVERIFY(openEditor(lines({a})));
-    QVERIFY(writeRaw(m_listsDir + "Party.m3u", "old\r\n"));
-    const QString elsewhere = m_dir->filePath("Music/Party.m3u");
-    m_dialogs->answers << QStringList{elsewhere};
+    QVERIFY(writeRaw(m_f->listsDir + "Party.m3u", "old\r\n"));
+    const QString elsewhere = m_f->root.filePath("Music/Party.m3u");
+    m_f->dialogs.answers << QStringList{elsewhere};
 
-    click("imgSave");
+    controls().imgSave->click();
     QCOMPARE(contents(elsewhere), lines({a}));
-    QCOMPARE(contents(m_listsDir + "Party.m3u"), lines({a}));
-    QCOMPARE(contents(m_listsDir + "Mix.m3u"), lines({a}));
-    QVERIFY(m_messages->shown.isEmpty());
+    QCOMPARE(contents(m_f->listsDir + "Party.m3u"), lines({a}));
+    QCOMPARE(contents(m_f->listsDir + "Mix.m3u"), lines({a}));
+    QVERIFY(m_f->messages.shown.isEmpty());
 }
 
 void tst_frmPlaylist::saveEmptiedList()
@@ -440,15 +407,15 @@ void tst_frmPlaylist::saveEmptiedList()
     const QString a = track("a.mp3");
     QVERIFY(openEditor(lines({a, ""})));
     QVERIFY(lstPlay()->SetListIndex(0));
-    click("cmdRemove");
-    const QString own = m_listsDir + "Mix.m3u";
-    m_dialogs->answers << QStringList{own};
+    controls().cmdRemove->click();
+    const QString own = m_f->listsDir + "Mix.m3u";
+    m_f->dialogs.answers << QStringList{own};
 
-    click("imgSave");
+    controls().imgSave->click();
     QVERIFY(entries().isEmpty());
     QVERIFY(QFile::exists(own));
     QCOMPARE(contents(own), QByteArray());
-    QCOMPARE(label("lblTracks"), QStringLiteral("Tracks: 0"));
+    QCOMPARE(controls().lblTracks->text(), QStringLiteral("Tracks: 0"));
 }
 
 void tst_frmPlaylist::saveCancelledWritesNothing()
@@ -456,23 +423,23 @@ void tst_frmPlaylist::saveCancelledWritesNothing()
     const QString a = track("a.mp3");
     const QByteArray file = lines({a, ""});
     QVERIFY(openEditor(file));
-    click("imgSave");
-    QCOMPARE(m_dialogs->requests.size(), 1);
-    QCOMPARE(contents(m_listsDir + "Mix.m3u"), file);
-    QVERIFY(m_messages->shown.isEmpty());
+    controls().imgSave->click();
+    QCOMPARE(m_f->dialogs.requests.size(), 1);
+    QCOMPARE(contents(m_f->listsDir + "Mix.m3u"), file);
+    QVERIFY(m_f->messages.shown.isEmpty());
 }
 
 void tst_frmPlaylist::failedSaveIsReported()
 {
     const QString a = track("a.mp3");
     QVERIFY(openEditor(lines({a})));
-    const QString nowhere = m_dir->filePath("Gone/Mix.m3u");
-    m_dialogs->answers << QStringList{nowhere};
+    const QString nowhere = m_f->root.filePath("Gone/Mix.m3u");
+    m_f->dialogs.answers << QStringList{nowhere};
 
-    click("imgSave");
-    QCOMPARE(m_messages->shown.size(), 1);
-    QVERIFY(m_messages->shown.first().text.contains(nowhere));
-    QCOMPARE(m_messages->shown.first().icon, QMessageBox::Warning);
+    controls().imgSave->click();
+    QCOMPARE(m_f->messages.shown.size(), 1);
+    QVERIFY(m_f->messages.shown.first().text.contains(nowhere));
+    QCOMPARE(m_f->messages.shown.first().icon, QMessageBox::Warning);
     QCOMPARE(entries(), QStringList{a});
 }
 
@@ -480,28 +447,41 @@ void tst_frmPlaylist::closeDeletesWindow()
 {
     QVERIFY(openEditor(lines({track("a.mp3")})));
     m_editor->show();
-    click("cmdClose");
+    controls().cmdClose->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_editor.isNull());
 }
 
 void tst_frmPlaylist::passInterrupted_data()
 {
-    QTest::addColumn<QString>("change");
-    QTest::newRow("Remove") << "remove";
-    QTest::newRow("Add") << "add";
-    QTest::newRow("another pass") << "pass";
-    QTest::newRow("window closed") << "close";
+    // The change, and the time, size and track count it leaves; an empty time: the window is gone.
+    QTest::addColumn<EditorChange>("change");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<int>("tracks");
+    QTest::newRow("Remove") << EditorChange([](EditorFixture& f) {
+        f.controls.lstPlay->SetListIndex(2);
+        f.controls.cmdRemove->click();
+    }) << "0:00:08:18" << "7.63 MB" << 2;
+    QTest::newRow("Add") << EditorChange([](EditorFixture& f) { f.controls.imgAdd->click(); }) << "0:00:16:36"
+                         << "15.26 MB" << 4;
+    QTest::newRow("another pass") << EditorChange([](EditorFixture& f) { f.editor->UpdatePlaylistTotals(); })
+                                  << "0:00:12:27" << "11.44 MB" << 3;
+    QTest::newRow("window closed") << EditorChange([](EditorFixture& f) { f.editor->close(); }) << QString() << QString()
+                                   << 0;
 }
 
 void tst_frmPlaylist::passInterrupted()
 {
-    QFETCH(QString, change);
+    QFETCH(EditorChange, change);
+    QFETCH(QString, time);
+    QFETCH(QString, size);
+    QFETCH(int, tracks);
     const QString a = track("a.mp3");
     const QString b = track("b.mp3");
     const QString c = track("c.mp3");
     QVERIFY(openEditor(lines({a, b, c})));
-    m_dialogs->answers << QStringList{a};
+    m_f->dialogs.answers << QStringList{a};
 
     // The change comes while the pass runs, after it has done one track.
     m_editor->UpdatePlaylistTotals();
@@ -509,32 +489,18 @@ void tst_frmPlaylist::passInterrupted()
     // One turn of the event loop at a time: the pass takes at most one file per turn.
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 5000 && label("lblTimeTotal2") != afterOne)
+    while (waited.elapsed() < 5000 && controls().lblTimeTotal2->text() != afterOne)
         QCoreApplication::processEvents();
-    QCOMPARE(label("lblTimeTotal2"), afterOne);
+    QCOMPARE(controls().lblTimeTotal2->text(), afterOne);
     QVERIFY(m_editor->totalsRunning());
-    if (change == "remove") {
-        lstPlay()->SetListIndex(2);
-        click("cmdRemove");
-    } else if (change == "add") {
-        click("imgAdd");
-    } else if (change == "pass") {
-        m_editor->UpdatePlaylistTotals();
-    } else {
-        m_editor->close();
-    }
+    change(*m_f);
 
-    if (change == "close") {
+    if (time.isEmpty()) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(m_editor.isNull());
         return;
     }
-    if (change == "remove")
-        verifyTotals("0:00:08:18", "7.63 MB", 2);
-    else if (change == "add")
-        verifyTotals("0:00:16:36", "15.26 MB", 4);
-    else
-        verifyTotals("0:00:12:27", "11.44 MB", 3);
+    verifyTotals(time, size, tracks);
 }
 
 void tst_frmPlaylist::focusAloneSelectsNothing()
@@ -548,15 +514,15 @@ void tst_frmPlaylist::focusAloneSelectsNothing()
     lstPlay()->setFocus();
     QTRY_VERIFY(lstPlay()->hasFocus());
     QCOMPARE(lstPlay()->ListIndex(), -1);
-    for (const char* button : {"cmdDown", "cmdUp", "cmdRemove"})
-        click(button);
+    for (ImageButton* button : {controls().cmdDown, controls().cmdUp, controls().cmdRemove})
+        button->click();
     QCOMPARE(entries(), (QStringList{a, b}));
     verifyTotals("0:00:08:18", "7.63 MB", 2);
 }
 
 void tst_frmPlaylist::longPathScrollsIntoView()
 {
-    const QString deep = m_dir->filePath(QString("a rather deep folder/").repeated(12) + "the track.mp3");
+    const QString deep = m_f->root.filePath(QString("a rather deep folder/").repeated(12) + "the track.mp3");
     QVERIFY(openEditor(lines({track("a.mp3"), deep})));
     m_editor->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_editor));
@@ -567,7 +533,7 @@ void tst_frmPlaylist::longPathScrollsIntoView()
 void tst_frmPlaylist::linesThatAreNotUtf8SurviveASave()
 {
     // A track whose name is not UTF-8, and a line in another 8-bit encoding naming no file.
-    const QByteArray bad = QFile::encodeName(m_dir->filePath("Music")) + "/bad\xff\xfename.mp3";
+    const QByteArray bad = QFile::encodeName(m_f->root.filePath("Music")) + "/bad\xff\xfename.mp3";
     {
         std::FILE* file = std::fopen(bad.constData(), "wb");
         QVERIFY(file);
@@ -581,16 +547,16 @@ void tst_frmPlaylist::linesThatAreNotUtf8SurviveASave()
     QCOMPARE(entries(), (QStringList{QFile::decodeName(bad), QStringLiteral("/m/Caf\uFFFD.mp3")}));
     verifyTotals("0:00:04:09", "3.81 MB", 2);
 
-    m_dialogs->answers << QStringList{m_listsDir + "Mix.m3u"};
-    click("imgSave");
-    QCOMPARE(contents(m_listsDir + "Mix.m3u"), file);
+    m_f->dialogs.answers << QStringList{m_f->listsDir + "Mix.m3u"};
+    controls().imgSave->click();
+    QCOMPARE(contents(m_f->listsDir + "Mix.m3u"), file);
 }
 
 void tst_frmPlaylist::missingFilesMarkedOnActivation()
 {
     const QString a = track("a.mp3");
     const QString b = track("b.mp3");
-    const QString never = m_dir->filePath("Music/never.mp3");
+    const QString never = m_f->root.filePath("Music/never.mp3");
     QVERIFY(openEditor(lines({a, never, b})));
     const auto missing = [this](int row) {
         return lstPlay()->model()->index(row, 0).data(PlaylistModel::MissingRole).toBool();
@@ -634,19 +600,19 @@ void tst_frmPlaylist::undoAndRedoEachChange()
     };
     const auto verifyStep = [&](int i) {
         QCOMPARE(entries(), steps[i].entries);
-        QTRY_COMPARE(label("lblTimeTotal2"), "Playlist Time: " + steps[i].time);
-        QTRY_COMPARE(label("lblTracks"), "Tracks: " + QString::number(steps[i].tracks));
+        QTRY_COMPARE(controls().lblTimeTotal2->text(), "Playlist Time: " + steps[i].time);
+        QTRY_COMPARE(controls().lblTracks->text(), "Tracks: " + QString::number(steps[i].tracks));
     };
-    m_dialogs->answers << QStringList{c};
-    click("imgAdd");
+    m_f->dialogs.answers << QStringList{c};
+    controls().imgAdd->click();
     verifyStep(1);
     lstPlay()->SetListIndex(2);
-    click("cmdUp");
+    controls().cmdUp->click();
     verifyStep(2);
-    click("cmdDown");
+    controls().cmdDown->click();
     verifyStep(3);
     lstPlay()->SetListIndex(0);
-    click("cmdRemove");
+    controls().cmdRemove->click();
     verifyStep(4);
 
     lstPlay()->setFocus();
@@ -671,49 +637,53 @@ void tst_frmPlaylist::saveStartsNewHistory()
     lstPlay()->setFocus();
 
     // A cancelled save still cleans up the blank lines, and that can be undone.
-    click("imgSave");
+    controls().imgSave->click();
     QCOMPARE(entries(), (QStringList{a, b}));
     QTest::keyClick(lstPlay(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(entries(), (QStringList{a, "", b, ""}));
-    QTRY_COMPARE(label("lblTracks"), QStringLiteral("Tracks: 4"));
+    QTRY_COMPARE(controls().lblTracks->text(), QStringLiteral("Tracks: 4"));
     QTest::keyClick(lstPlay(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(entries(), (QStringList{a, b}));
-    QTRY_COMPARE(label("lblTracks"), QStringLiteral("Tracks: 2"));
+    QTRY_COMPARE(controls().lblTracks->text(), QStringLiteral("Tracks: 2"));
 
     lstPlay()->SetListIndex(0);
-    click("cmdRemove");
-    m_dialogs->answers << QStringList{m_listsDir + "Mix.m3u"};
-    click("imgSave");
-    QCOMPARE(contents(m_listsDir + "Mix.m3u"), lines({b}));
+    controls().cmdRemove->click();
+    m_f->dialogs.answers << QStringList{m_f->listsDir + "Mix.m3u"};
+    controls().imgSave->click();
+    QCOMPARE(contents(m_f->listsDir + "Mix.m3u"), lines({b}));
     QTest::keyClick(lstPlay(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(entries(), QStringList{b});
-    QCOMPARE(contents(m_listsDir + "Mix.m3u"), lines({b}));
+    QCOMPARE(contents(m_f->listsDir + "Mix.m3u"), lines({b}));
 }
 
 void tst_frmPlaylist::dragAndDrop()
 {
     const QString a = track("a.mp3");
     const QString b = track("b.mp3");
-    const QString album = m_dir->filePath("Album");
+    const QString album = m_f->root.filePath("Album");
     QVERIFY(QDir().mkpath(album));
-    QVERIFY(makeTrack(album + "/2.mp3"));
-    QVERIFY(makeTrack(album + "/1.mp3"));
+    QVERIFY(EditorFixture::WriteTrack(album + "/2.mp3"));
+    QVERIFY(EditorFixture::WriteTrack(album + "/1.mp3"));
     QVERIFY(writeRaw(album + "/cover.txt", "x"));
     QVERIFY(openEditor(lines({a, "", b})));
     QVERIFY(ActivateWindow(m_editor));
 
-    // The first entry dragged below the last.
+    // The first entry dragged below the last: the line shows there, and the drop is the view's
+    // moveRow (an offscreen drag has no source, so the test makes that call as QListView does).
     const auto drag = EntryDrag(lstPlay(), 0);
     DragAnswers answers = DragOnto(lstPlay(), *drag, EntryEdge(lstPlay(), 2, true), Qt::MoveAction);
-    QVERIFY(answers.dropped);
+    QVERIFY(answers.entered);
+    QVERIFY(answers.moved);
+    QVERIFY(lstPlay()->model()->moveRow({}, 0, {}, 3));
     QCOMPARE(entries(), (QStringList{"", b, a}));
     QCOMPARE(lstPlay()->ListIndex(), 2);
 
-    // Appended as Add appends: a track already there comes again, the blank line goes.
-    answers = DragOnto(lstPlay(), *FileDrop({a, album}), EntryEdge(lstPlay(), 0, false), Qt::CopyAction);
+    // Put where the line is, above the second entry: a track already there comes again, the
+    // blank line goes, as with Add.
+    answers = DragOnto(lstPlay(), *FileDrop({a, album}), EntryEdge(lstPlay(), 1, false), Qt::CopyAction);
     QVERIFY(answers.entered);
     QVERIFY(answers.dropped);
-    QCOMPARE(entries(), (QStringList{b, a, a, album + "/1.mp3", album + "/2.mp3"}));
+    QCOMPARE(entries(), (QStringList{a, album + "/1.mp3", album + "/2.mp3", b, a}));
     verifyTotals("0:00:20:45", "19.07 MB", 5);
 
     // A text file is refused and changes nothing.
@@ -722,12 +692,84 @@ void tst_frmPlaylist::dragAndDrop()
     QVERIFY(!answers.dropped);
     QCOMPARE(entries().size(), 5);
 
+    // Below the last entry, or on the empty space under it, appends.
+    answers = DragOnto(lstPlay(), *FileDrop({b}), lstPlay()->viewport()->rect().bottomLeft() + QPoint(4, -2),
+                       Qt::CopyAction);
+    QVERIFY(answers.dropped);
+    QCOMPARE(entries(), (QStringList{a, album + "/1.mp3", album + "/2.mp3", b, a, b}));
+
     lstPlay()->setFocus();
+    QTest::keyClick(lstPlay(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(lstPlay(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(entries(), (QStringList{"", b, a}));
     verifyTotals("0:00:08:18", "7.63 MB", 3);
     QTest::keyClick(lstPlay(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(entries(), (QStringList{a, "", b}));
+}
+
+void tst_frmPlaylist::changedOnDiskIsReadAgain()
+{
+    const QString a = track("a.mp3");
+    const QString b = track("b.mp3");
+    QVERIFY(openEditor(lines({a})));
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(m_editor, &activate);
+    QCOMPARE(entries(), QStringList{a});
+
+    // Another program (or the main window) saves over the playlist while the editor holds no changes.
+    QVERIFY(writeRaw(m_f->listsDir + "Mix.m3u", lines({b, a})));
+    QCoreApplication::sendEvent(m_editor, &activate);
+    QCOMPARE(entries(), (QStringList{b, a}));
+    verifyTotals("0:00:08:18", "7.63 MB", 2);
+    QVERIFY(m_f->messages.shown.isEmpty());
+
+    // Gone from disk: the entries stay, to be saved again.
+    QVERIFY(QFile::remove(m_f->listsDir + "Mix.m3u"));
+    QCoreApplication::sendEvent(m_editor, &activate);
+    QCOMPARE(entries(), (QStringList{b, a}));
+    QVERIFY(m_f->messages.shown.isEmpty());
+}
+
+void tst_frmPlaylist::changedOnDiskAskedBeforeSave_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("Yes replaces the newer file") << QMessageBox::Yes << true;
+    QTest::newRow("No keeps it") << QMessageBox::No << false;
+}
+
+void tst_frmPlaylist::changedOnDiskAskedBeforeSave()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, replaced);
+    const QString a = track("a.mp3");
+    const QString b = track("b.mp3");
+    const QString c = track("c.mp3");
+    const QString own = m_f->listsDir + "Mix.m3u";
+    QVERIFY(openEditor(lines({a, b})));
+    QVERIFY(lstPlay()->SetListIndex(0));
+    controls().cmdRemove->click();
+    QVERIFY(writeRaw(own, lines({c, a, b})));
+    // Unsaved changes are not read over.
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(m_editor, &activate);
+    QCOMPARE(entries(), QStringList{b});
+    QVERIFY(m_f->messages.shown.isEmpty());
+
+    m_f->dialogs.answers << QStringList{own};
+    m_f->messages.answers << answer;
+    controls().imgSave->click();
+    QCOMPARE(m_f->messages.shown.size(), 1);
+    QVERIFY(m_f->messages.shown.first().text.contains(own));
+    QVERIFY(m_f->messages.shown.first().text.contains("changed"));
+    QCOMPARE(m_f->messages.shown.first().buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(contents(own), replaced ? lines({b}) : lines({c, a, b}));
+    QCOMPARE(entries(), QStringList{b});
+    // Saving to another name overwrites nothing newer: no question.
+    m_f->dialogs.answers << QStringList{m_f->listsDir + "Other.m3u"};
+    controls().imgSave->click();
+    QCOMPARE(m_f->messages.shown.size(), 1);
+    QCOMPARE(contents(m_f->listsDir + "Other.m3u"), lines({b}));
 }
 
 QTEST_MAIN(tst_frmPlaylist)

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -42,14 +43,20 @@ public:
     ListBox* List2 = find<ListBox>("List2");
     ListBox* List3 = find<ListBox>("List3");
     ListBox* lstPlay = find<ListBox>("lstPlay");
+    QPushButton* cmdAddTimes = find<QPushButton>("cmdAddTimes");
     ImageButton* cmdAdd = find<ImageButton>("cmdAdd");
+    ImageButton* cmdRemove = find<ImageButton>("cmdRemove");
+    ImageButton* cmdUp = find<ImageButton>("cmdUp");
+    ImageButton* cmdDown = find<ImageButton>("cmdDown");
     ImageButton* cmdClear = find<ImageButton>("cmdClear");
+    ImageButton* cmdSave = find<ImageButton>("cmdSave");
     ImageButton* imgEdit = find<ImageButton>("imgEdit");
     QLabel* Label1 = find<QLabel>("Label1");
     QLabel* Image3 = find<QLabel>("Image3");
     QLabel* lblTimeTotal = find<QLabel>("lblTimeTotal");
     QLabel* lblSize = find<QLabel>("lblSize");
     QLabel* lblTimeTotal2 = find<QLabel>("lblTimeTotal2");
+    QLabel* lblSize2 = find<QLabel>("lblSize2");
 };
 
 // A documents folder and a music folder of their own, the fakes installed, and the main

@@ -6,6 +6,7 @@
 #include "folderlist.h"
 #include "frmplaylist.h"
 #include "listbox.h"
+#include "keyboardpath.h"
 #include "listscroll.h"
 #include "listsfolder.h"
 #include "textbox.h"
@@ -21,6 +22,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <QTreeWidgetItemIterator>
+
+#include <functional>
 
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -68,6 +71,10 @@ private slots:
     void editAgainDuringLoadShowsLastChoice();
     void closeDuringEditorLoadEndsEverything();
     void longEntriesScrollIntoView();
+    void unsavedEditorChangesAsked_data();
+    void editorFollowsSaveOverItsFile();
+    void editorSaveKeepsTheFocus();
+    void unsavedEditorChangesAsked();
 };
 
 void tst_frmVarev::windowAndControls()
@@ -847,6 +854,131 @@ void tst_frmVarev::longEntriesScrollIntoView()
     w.findChild<ImageButton*>("cmdAdd")->click();
     w.findChild<ListBox*>("List2")->doItemsLayout();
     QCOMPARE(w.findChild<ListBox*>("List2")->visualRect(w.findChild<ListBox*>("List2")->model()->index(0, 0)).width(), w.findChild<ListBox*>("List2")->horizontalExtent());
+}
+
+using WindowAction = std::function<void(frmVarev&)>;
+Q_DECLARE_METATYPE(WindowAction)
+
+void tst_frmVarev::unsavedEditorChangesAsked_data()
+{
+    QTest::addColumn<WindowAction>("action");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("editorOpen");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QByteArray>("file");
+
+    const WindowAction edit = [](frmVarev& w) { w.findChild<ImageButton*>("imgEdit")->click(); };
+    const WindowAction closeEditor = [](frmVarev& w) { w.editor()->findChild<ImageButton*>("cmdClose")->click(); };
+    const WindowAction closeBox = [](frmVarev& w) { w.editor()->close(); };
+    const WindowAction closeMain = [](frmVarev& w) { w.close(); };
+    const QByteArray before = "/music/a.mp3\r\n/music/b.mp3\r\n";
+    const QByteArray edited = "/music/b.mp3\r\n";
+    const QStringList kept{"/music/b.mp3"};
+    QTest::newRow("Edit again, Cancel: the edits stay") << edit << QMessageBox::Cancel << true << kept << before;
+    QTest::newRow("Edit again, Discard: read again") << edit << QMessageBox::Discard << true
+                                                    << QStringList{"/music/a.mp3", "/music/b.mp3"} << before;
+    QTest::newRow("Edit again, Save: saved, then read again") << edit << QMessageBox::Save << true << kept << edited;
+    QTest::newRow("Close Editor, Cancel") << closeEditor << QMessageBox::Cancel << true << kept << before;
+    QTest::newRow("Close Editor, Save") << closeEditor << QMessageBox::Save << false << kept << edited;
+    QTest::newRow("close box, Discard") << closeBox << QMessageBox::Discard << false << kept << before;
+    QTest::newRow("main window closed, Cancel") << closeMain << QMessageBox::Cancel << true << kept << before;
+    QTest::newRow("main window closed, Discard") << closeMain << QMessageBox::Discard << false << kept << before;
+}
+
+void tst_frmVarev::unsavedEditorChangesAsked()
+{
+    QFETCH(WindowAction, action);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, editorOpen);
+    QFETCH(QStringList, entries);
+    QFETCH(QByteArray, file);
+    MainWindowFixture f;
+    QDir().mkpath(f.listsDir());
+    const QString rock = f.listsDir() + "Rock.m3u";
+    QFile playlist(rock);
+    QVERIFY(playlist.open(QIODevice::WriteOnly));
+    playlist.write("/music/a.mp3\r\n/music/b.mp3\r\n");
+    playlist.close();
+    frmVarev& w = f.load();
+    f.ui->lstPlay->SetListIndex(0);
+    f.ui->imgEdit->click();
+    QPointer<frmPlaylist> editor = w.editor();
+    QVERIFY(editor);
+    auto* list = editor->findChild<ListBox*>("lstPlay");
+    list->SetListIndex(0);
+    editor->findChild<ImageButton*>("cmdRemove")->click();
+    QVERIFY(f.messages.shown.isEmpty());
+
+    f.messages.answers << answer;
+    f.dialogs.answers << QStringList{rock};
+    action(w);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.shown.first().text, QString("Save changes to \"Rock\"?"));
+    QCOMPARE(f.messages.shown.first().buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QCOMPARE(ReadAll(rock), file);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(!editor.isNull(), editorOpen);
+    if (editorOpen) {
+        QCOMPARE(list->Items(), entries);
+        QVERIFY(w.isVisible());
+    }
+}
+
+void tst_frmVarev::editorFollowsSaveOverItsFile()
+{
+    MainWindowFixture f;
+    QDir().mkpath(f.listsDir());
+    QVERIFY(WriteMp3(f.music + "/a.mp3", kTrackBytes));
+    QFile playlist(f.listsDir() + "Road Trip.m3u");
+    QVERIFY(playlist.open(QIODevice::WriteOnly));
+    playlist.write("/music/old.mp3\r\n");
+    playlist.close();
+    frmVarev& w = f.load();
+    f.ui->lstPlay->SetListIndex(0);
+    f.ui->imgEdit->click();
+    QPointer<frmPlaylist> editor = w.editor();
+    QVERIFY(editor);
+
+    // The main window saves its playlist as Road Trip, Yes to replace.
+    f.ui->List1->SetSelected(0, true);
+    f.ui->cmdAdd->click();
+    f.dialogs.answers << QStringList{f.listsDir() + "Road Trip.m3u"};
+    f.ui->cmdSave->click();
+    QVERIFY(ActivateWindow(editor));
+    QCOMPARE(editor->findChild<ListBox*>("lstPlay")->Items(), QStringList{f.music + "/a.mp3"});
+    QVERIFY(f.messages.shown.isEmpty());
+}
+
+void tst_frmVarev::editorSaveKeepsTheFocus()
+{
+    MainWindowFixture f;
+    QDir().mkpath(f.listsDir());
+    QVERIFY(WriteMp3(f.listsDir() + "Rock.m3u", 0));
+    frmVarev& w = f.load();
+    f.ui->lstPlay->SetListIndex(0);
+    f.ui->imgEdit->click();
+    QPointer<frmPlaylist> editor = w.editor();
+    QVERIFY(ActivateWindow(editor));
+    // The Save As dialog, its replace question and the window manager leave the main window
+    // active when they close; the fake dialog does the same.
+    struct FocusThief final : FileDialogs {
+        frmVarev* window = nullptr;
+        bool activated = false;
+        QStringList run(const FileDialogRequest& request) override
+        {
+            window->activateWindow();
+            activated = QTest::qWaitForWindowActive(window);
+            return {QDir(request.initDir).filePath("Rock.m3u")};
+        }
+    } thief;
+    thief.window = &w;
+    FileDialogs::install(&thief);
+    editor->findChild<ImageButton*>("imgSave")->click();
+    FileDialogs::install(&f.dialogs);
+    QVERIFY(thief.activated);
+    // One turn of the event loop, before anything else could hand the focus back.
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeWindow(), editor.data());
 }
 
 QTEST_MAIN(tst_frmVarev)

@@ -1,10 +1,19 @@
 #include "playlistmodel.h"
+#include "playlistundo.h"
+#include "tracklistmodel.h"
 
+#include <QAbstractItemModelTester>
+#include <QUndoStack>
+
+#include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <map>
 
 using Entries = QStringList;
 
@@ -42,6 +51,18 @@ void fill(PlaylistModel& model, const Entries& texts)
     for (const QString& text : texts)
         entries.push_back({text, text.isEmpty() ? std::string() : "/p/" + text.toStdString()});
     model.assign(std::move(entries));
+}
+
+template <typename Pairs>
+bool sameAs(const PlaylistModel& model, const Pairs& reference)
+{
+    if (model.count() != int(reference.size()))
+        return false;
+    for (int i = 0; i < model.count(); ++i) {
+        if (model.at(i).name != reference[std::size_t(i)].first || model.at(i).path != reference[std::size_t(i)].second)
+            return false;
+    }
+    return true;
 }
 
 Entries names(const PlaylistModel& model)
@@ -216,16 +237,21 @@ void tst_PlaylistModel::bytesAreKept()
 
 void tst_PlaylistModel::randomSequenceMatchesReference()
 {
-    // Any sequence of operations leaves the model equal to a plain list of (name, path) pairs.
+    // Any sequence of operations leaves the model equal to a plain list of (name, path) pairs,
+    // undoing goes back through every state, and the model keeps Qt's rules throughout.
     using Pair = std::pair<QString, std::string>;
     QRandomGenerator random(20261215);
     for (int round = 0; round < 20; ++round) {
         PlaylistModel model;
+        QUndoStack stack;
+        model.setUndoStack(&stack);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         std::vector<Pair> reference;
+        std::map<int, std::vector<Pair>> states{{0, {}}};
         for (int step = 0; step < 300; ++step) {
             const int count = static_cast<int>(reference.size());
             const int row = count == 0 ? -1 : random.bounded(-1, count + 1);
-            switch (random.bounded(6)) {
+            switch (random.bounded(7)) {
             case 0: {
                 // Equal names from two folders, and repeats of earlier paths.
                 const int n = random.bounded(4);
@@ -260,6 +286,16 @@ void tst_PlaylistModel::randomSequenceMatchesReference()
                 reference = kept;
                 break;
             }
+            case 5: {
+                // A drag's move to any place, as the view asks for it.
+                const int before = count == 0 ? 0 : random.bounded(count + 1);
+                if (model.moveRow({}, row, {}, before)) {
+                    const Pair moved = reference[std::size_t(row)];
+                    reference.erase(reference.begin() + row);
+                    reference.insert(reference.begin() + (before > row ? before - 1 : before), moved);
+                }
+                break;
+            }
             default:
                 if (random.bounded(10) == 0) {
                     model.clear();
@@ -267,13 +303,42 @@ void tst_PlaylistModel::randomSequenceMatchesReference()
                 }
                 break;
             }
-            QCOMPARE(model.count(), int(reference.size()));
-            for (int i = 0; i < model.count(); ++i) {
-                QCOMPARE(model.at(i).name, reference[std::size_t(i)].first);
-                QCOMPARE(model.at(i).path, reference[std::size_t(i)].second);
-            }
+            QVERIFY(sameAs(model, reference));
+            states[stack.index()] = reference;
+        }
+        for (int index = stack.index(); index >= 0; --index) {
+            stack.setIndex(index);
+            QVERIFY(sameAs(model, states[index]));
+        }
+        stack.setIndex(stack.count());
+        QVERIFY(sameAs(model, reference));
+    }
+
+    // The track list through listings of two folders and ticks.
+    QTemporaryDir dir;
+    for (const char* name : {"one/a.mp3", "one/b.mp3", "two/c.mp3"}) {
+        QVERIFY(QDir(dir.path()).mkpath(QFileInfo(name).path()));
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    TrackListModel tracks;
+    QAbstractItemModelTester tracksTester(&tracks, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    for (int step = 0; step < 40; ++step) {
+        switch (random.bounded(3)) {
+        case 0:
+            tracks.setFolder(QFile::encodeName(dir.filePath(random.bounded(2) ? "one" : "two")).toStdString());
+            QTRY_VERIFY(!tracks.isListing());
+            break;
+        case 1:
+            tracks.setAllChecked(random.bounded(2) == 1);
+            break;
+        default:
+            if (tracks.count() > 0)
+                tracks.setData(tracks.index(random.bounded(tracks.count())), Qt::Checked, Qt::CheckStateRole);
+            break;
         }
     }
+    QVERIFY(tracks.count() > 0);
 }
 
 void tst_PlaylistModel::missingFilesMarked()
@@ -370,18 +435,20 @@ void tst_PlaylistModel::takenRowsGoBack()
     for (int i = 0; i < size; ++i)
         texts << QString::number(i);
     PlaylistModel model;
+    QUndoStack stack;
+    model.setUndoStack(&stack);
     fill(model, texts);
     const std::vector<int> ascending(rows.begin(), rows.end());
+    Entries kept = texts;
+    for (auto row = ascending.rbegin(); row != ascending.rend(); ++row)
+        kept.removeAt(*row);
 
-    const std::vector<PlaylistEntry> taken = model.takeRows(ascending);
-    QCOMPARE(model.count(), size - int(rows.size()));
-    QCOMPARE(int(taken.size()), int(rows.size()));
-    for (std::size_t i = 0; i < taken.size(); ++i)
-        QCOMPARE(taken[i].name, QString::number(ascending[i]));
-    model.insertRows(ascending, taken);
+    stack.push(new RemoveCommand(&model, "Remove", ascending));
+    QCOMPARE(names(model), kept);
+    stack.undo();
     QCOMPARE(names(model), texts);
-    model.truncate(size / 2);
-    QCOMPARE(names(model), texts.mid(0, size / 2));
+    stack.redo();
+    QCOMPARE(names(model), kept);
 }
 
 QTEST_GUILESS_MAIN(tst_PlaylistModel)

@@ -1,0 +1,131 @@
+#include "playlistediting.h"
+
+#include "totalsjob.h"
+
+#include <QFileInfo>
+#include <QUndoStack>
+
+PlaylistEditing::PlaylistEditing(PlaylistModel::Tidy tidy, Naming naming, QObject* parent)
+    : QObject(parent), m_model(new PlaylistModel(this)), m_undo(new QUndoStack(this)), m_tidy(tidy), m_naming(naming)
+{
+    m_model->setUndoStack(m_undo);
+    m_model->setDropTidy(tidy);
+    m_pendingTotals.setSingleShot(true);
+    m_pendingTotals.setInterval(0);
+    connect(&m_pendingTotals, &QTimer::timeout, this, &PlaylistEditing::restartTotals);
+    // Moves change no sum, so they start no pass.
+    const auto changed = [this] { m_pendingTotals.start(); };
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(m_model, &QAbstractItemModel::modelReset, this, changed);
+    connect(m_model, &PlaylistModel::tracksDropped, this, &PlaylistEditing::insertPaths);
+}
+
+PlaylistEditing::~PlaylistEditing() = default;
+
+bool PlaylistEditing::hasUnsavedChanges() const
+{
+    return !m_undo->isClean();
+}
+
+void PlaylistEditing::load(std::vector<PlaylistEntry> entries)
+{
+    m_model->assign(std::move(entries));
+    m_undo->clear();
+    restartTotals();
+}
+
+int PlaylistEditing::moveUp(int row)
+{
+    return m_model->moveUp(row);
+}
+
+int PlaylistEditing::moveDown(int row)
+{
+    return m_model->moveDown(row);
+}
+
+void PlaylistEditing::remove(int row)
+{
+    if (!m_model->remove(row))
+        restartTotals();
+}
+
+void PlaylistEditing::append(std::vector<PlaylistEntry> entries)
+{
+    m_model->append(std::move(entries), m_tidy);
+}
+
+void PlaylistEditing::insertPaths(const std::vector<std::string>& paths, int row)
+{
+    std::vector<PlaylistEntry> entries;
+    entries.reserve(paths.size());
+    for (const std::string& path : paths)
+        entries.push_back(m_naming(path));
+    m_model->insertEntries(row, std::move(entries), m_tidy);
+}
+
+void PlaylistEditing::clear()
+{
+    m_model->clear();
+}
+
+PlaylistSaveResult PlaylistEditing::save(const QString& chosenPath, const QString& fileTitle, const QString& listsDir)
+{
+    PlaylistSaveResult saved = SavePlaylistWithCopy(chosenPath, fileTitle, listsDir, PlaylistLines(*m_model));
+    if (saved.ok())
+        m_undo->clear();
+    if (!m_source.isEmpty() && savesOverSource(chosenPath, fileTitle, listsDir))
+        m_sourceStamp = stampOf(m_source);
+    return saved;
+}
+
+PlaylistEditing::FileStamp PlaylistEditing::stampOf(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return {};
+    return {info.size(), info.lastModified()};
+}
+
+void PlaylistEditing::setSourceFile(const QString& path)
+{
+    m_source = path;
+    m_sourceStamp = stampOf(path);
+}
+
+bool PlaylistEditing::sourceChangedOnDisk() const
+{
+    if (m_source.isEmpty())
+        return false;
+    // Size and time of the last change: no need to read a long playlist again to compare.
+    const FileStamp now = stampOf(m_source);
+    return now.size >= 0 && (now.size != m_sourceStamp.size || now.modified != m_sourceStamp.modified);
+}
+
+bool PlaylistEditing::savesOverSource(const QString& chosenPath, const QString& fileTitle, const QString& listsDir) const
+{
+    const QFileInfo source(m_source);
+    return QFileInfo(chosenPath) == source || QFileInfo(listsDir + fileTitle) == source;
+}
+
+void PlaylistEditing::restartTotals()
+{
+    m_pendingTotals.stop();
+    // A newer pass replaces this one, so the pass started last leaves its figures.
+    m_job = std::make_unique<TotalsJob>(m_model->paths());
+    connect(m_job.get(), &TotalsJob::progressed, this, &PlaylistEditing::totalsProgressed);
+    connect(m_job.get(), &TotalsJob::finished, this, &PlaylistEditing::totalsFinished);
+    m_job->start();
+}
+
+void PlaylistEditing::endTotals()
+{
+    m_pendingTotals.stop();
+    m_job.reset();
+}
+
+bool PlaylistEditing::totalsRunning() const
+{
+    return m_pendingTotals.isActive() || (m_job && m_job->isRunning());
+}
