@@ -22,7 +22,7 @@ void frmVarev::connectKeys()
                    lstPlay, imgDelete, imgPlay, imgEdit, imgClose, imgHelp, Command1});
     ConnectPlaylistKeys(List2, cmdRemove, cmdUp, cmdDown);
     for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter})
-        PressOnListKey(lstPlay, QKeySequence(enter), imgEdit);
+        PressOnListKey(lstPlay, QKeySequence(enter), imgEdit, NoneSelected::TakeFirst);
     OnHelpKey(this, [this] { imgHelp_Click(); });
     new FocusRing(this);
 

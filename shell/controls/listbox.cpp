@@ -4,6 +4,7 @@
 
 #include <QDropEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QStringListModel>
@@ -153,6 +154,16 @@ bool ListBox::SetListIndex(int index)
     return true;
 }
 
+bool ListBox::SelectForKey()
+{
+    if (ListIndex() >= 0)
+        return true;
+    if (ListCount() == 0)
+        return false;
+    const QModelIndex current = currentIndex();
+    return SetListIndex(current.isValid() ? current.row() : 0);
+}
+
 bool ListBox::Selected(int index) const
 {
     const QModelIndex entry = model()->index(index, 0);
@@ -211,6 +222,16 @@ void ListBox::focusInEvent(QFocusEvent* event)
     // first Down key select the second entry.
     if (ListIndex() < 0 && currentIndex().isValid())
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    // Focus alone selects nothing, so Space and Enter, as the arrows do, take the first entry.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const int key = event->key();
+    if (plain && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter))
+        SelectForKey();
+    QListView::keyPressEvent(event);
 }
 
 void ListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)

@@ -28,6 +28,9 @@ public:
     int ListIndex() const;
     // Returns false (and changes nothing) for an index outside -1..ListCount()-1.
     bool SetListIndex(int index);
+    // With nothing selected, selects the current entry, or the first when there is none, so a
+    // key that acts on the selected entry has one. False for an empty list.
+    bool SelectForKey();
     // Ticked, in a list with check boxes; else selected.
     bool Selected(int index) const;
     void SetSelected(int index, bool on);
@@ -60,6 +63,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;

@@ -1,13 +1,14 @@
 #include "windowsetup.h"
 
 #include "imagebutton.h"
+#include "listbox.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QFont>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QShortcut>
+
+#include <algorithm>
 
 void NameControls(std::initializer_list<std::pair<QObject*, const char*>> names)
 {
@@ -37,20 +38,37 @@ void ChainTabOrder(std::initializer_list<QWidget*> controls)
     }
 }
 
-void PressOnListKey(QAbstractItemView* list, const QKeySequence& key, ImageButton* button)
+namespace {
+
+// Runs act when key is pressed in list while one of its entries is selected.
+void OnListKey(ListBox* list, const QKeySequence& key, NoneSelected none, const std::function<void()>& act)
 {
     auto* shortcut = new QShortcut(key, list);
     shortcut->setContext(Qt::WidgetShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, button, [list, button] {
-        const QItemSelectionModel* selection = list->selectionModel();
-        if (selection && selection->hasSelection())
-            button->click();
+    QObject::connect(shortcut, &QShortcut::activated, list, [list, none, act] {
+        const bool selected = none == NoneSelected::TakeFirst ? list->SelectForKey() : list->ListIndex() >= 0;
+        if (selected)
+            act();
     });
 }
 
-void ConnectPlaylistKeys(QAbstractItemView* list, ImageButton* remove, ImageButton* up, ImageButton* down)
+} // namespace
+
+void PressOnListKey(ListBox* list, const QKeySequence& key, ImageButton* button, NoneSelected none)
 {
-    PressOnListKey(list, QKeySequence(Qt::Key_Delete), remove);
+    OnListKey(list, key, none, [button] { button->click(); });
+}
+
+void ConnectPlaylistKeys(ListBox* list, ImageButton* remove, ImageButton* up, ImageButton* down)
+{
+    OnListKey(list, QKeySequence(Qt::Key_Delete), NoneSelected::Ignore, [list, remove] {
+        const int row = list->ListIndex();
+        const int count = list->ListCount();
+        remove->click();
+        const int left = list->ListCount();
+        if (left < count && left > 0 && list->ListIndex() < 0)
+            list->SetListIndex(std::min(row, left - 1));
+    });
     PressOnListKey(list, QKeySequence(Qt::CTRL | Qt::Key_Up), up);
     PressOnListKey(list, QKeySequence(Qt::CTRL | Qt::Key_Down), down);
 }

@@ -7,7 +7,7 @@
 #include <utility>
 
 class ImageButton;
-class QAbstractItemView;
+class ListBox;
 class QKeySequence;
 class QLabel;
 class QObject;
@@ -30,11 +30,16 @@ void CaptionControl(QWidget* control, const QString& name, const QString& descri
 // The Tab order of a window, control after control.
 void ChainTabOrder(std::initializer_list<QWidget*> controls);
 
+// What a list key does when no entry is selected: nothing, or act on the first entry.
+enum class NoneSelected { Ignore, TakeFirst };
+
 // Presses button when key is pressed in list while one of its entries is selected, so a key
-// does exactly what the button does and nothing when there is nothing to act on.
-void PressOnListKey(QAbstractItemView* list, const QKeySequence& key, ImageButton* button);
-// Delete, Ctrl+Up and Ctrl+Down in a playlist press its Remove, Up and Down buttons.
-void ConnectPlaylistKeys(QAbstractItemView* list, ImageButton* remove, ImageButton* up, ImageButton* down);
+// does exactly what the button does.
+void PressOnListKey(ListBox* list, const QKeySequence& key, ImageButton* button,
+                    NoneSelected none = NoneSelected::Ignore);
+// Delete, Ctrl+Up and Ctrl+Down in a playlist press its Remove, Up and Down buttons; after
+// Delete the entry that took the removed one's place is selected, so Delete again goes on.
+void ConnectPlaylistKeys(ListBox* list, ImageButton* remove, ImageButton* up, ImageButton* down);
 
 // F1 anywhere in the window, whatever Shift, Ctrl and Alt, shows its help.
 void OnHelpKey(QWidget* window, const std::function<void()>& showHelp);

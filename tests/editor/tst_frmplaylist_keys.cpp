@@ -112,8 +112,10 @@ void tst_FrmPlaylistKeys::listKeys_data()
     QTest::addColumn<QString>("tracks");
     const Qt::KeyboardModifiers none;
     const Qt::KeyboardModifiers ctrl(Qt::ControlModifier);
-    QTest::newRow("Delete") << 1 << int(Qt::Key_Delete) << none << QList<int>{0, 2} << -1 << "Tracks: 2";
-    QTest::newRow("Delete the first") << 0 << int(Qt::Key_Delete) << none << QList<int>{1, 2} << -1 << "Tracks: 2";
+    // Delete leaves the entry that took the deleted one's place selected, for the next Delete.
+    QTest::newRow("Delete") << 1 << int(Qt::Key_Delete) << none << QList<int>{0, 2} << 1 << "Tracks: 2";
+    QTest::newRow("Delete the first") << 0 << int(Qt::Key_Delete) << none << QList<int>{1, 2} << 0 << "Tracks: 2";
+    QTest::newRow("Delete the last") << 2 << int(Qt::Key_Delete) << none << QList<int>{0, 1} << 1 << "Tracks: 2";
     QTest::newRow("Ctrl+Up") << 2 << int(Qt::Key_Up) << ctrl << QList<int>{0, 2, 1} << 1 << "Tracks: 3";
     QTest::newRow("Ctrl+Down") << 0 << int(Qt::Key_Down) << ctrl << QList<int>{1, 0, 2} << 1 << "Tracks: 3";
     QTest::newRow("Ctrl+Up on the first") << 0 << int(Qt::Key_Up) << ctrl << QList<int>{0, 1, 2} << 0 << "Tracks: 3";

@@ -1,11 +1,13 @@
 #include "mainwindowfixture.h"
 
 #include "keyboardpath.h"
+#include "textbox.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMap>
 
 // The keyboard path through the main window: Tab, the image buttons' names and keys, and the
 // keys of the playlist and of My Playlists.
@@ -23,6 +25,7 @@ private slots:
     void playlistKeys();
     void enterOpensEditor_data();
     void enterOpensEditor();
+    void spaceTicksFirstTrack();
 
 private:
     // The main window with a.mp3, b.mp3 and c.mp3 in its playlist, active.
@@ -149,10 +152,11 @@ void tst_FrmVarevKeys::playlistKeys_data()
     const QStringList abc = {"a.mp3", "b.mp3", "c.mp3"};
     const QString three = "Playlist Time: 0:00:12:27";
     const QString two = "Playlist Time: 0:00:08:18";
+    // Delete leaves the entry that took the deleted one's place selected, for the next Delete.
     QTest::newRow("Delete") << "List2" << 1 << int(Qt::Key_Delete) << none
-                            << QStringList{"a.mp3", "c.mp3"} << -1 << two;
+                            << QStringList{"a.mp3", "c.mp3"} << 1 << two;
     QTest::newRow("Delete the last") << "List2" << 2 << int(Qt::Key_Delete) << none
-                                     << QStringList{"a.mp3", "b.mp3"} << -1 << two;
+                                     << QStringList{"a.mp3", "b.mp3"} << 1 << two;
     QTest::newRow("Ctrl+Up") << "List2" << 1 << int(Qt::Key_Up) << ctrl << QStringList{"b.mp3", "a.mp3", "c.mp3"}
                              << 0 << three;
     QTest::newRow("Ctrl+Down") << "List2" << 1 << int(Qt::Key_Down) << ctrl
@@ -201,10 +205,11 @@ void tst_FrmVarevKeys::enterOpensEditor_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<int>("row");
-    QTest::addColumn<bool>("opens");
-    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 1 << true;
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1 << true;
-    QTest::newRow("Return, nothing selected") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << -1 << false;
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 1 << "Rock";
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1 << "Rock";
+    // Focus alone selects nothing, so the first Enter takes the first playlist.
+    QTest::newRow("Return, nothing selected") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << -1 << "Jazz";
 }
 
 void tst_FrmVarevKeys::enterOpensEditor()
@@ -212,15 +217,17 @@ void tst_FrmVarevKeys::enterOpensEditor()
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, row);
-    QFETCH(bool, opens);
+    QFETCH(QString, opened);
     MainWindowFixture f;
     QVERIFY(QDir().mkpath(f.listsDir()));
     QVERIFY(WriteMp3(f.music + "/a.mp3", kTrackBytes));
     QVERIFY(WriteMp3(f.music + "/b.mp3", kTrackBytes));
-    for (const auto& [name, lines] : {std::pair{"Jazz", QByteArray("a\r\n")}, std::pair{"Rock", QByteArray()}}) {
-        QFile file(f.listsDir() + name + ".m3u");
+    const QMap<QString, QStringList> playlists = {{"Jazz", {f.music + "/b.mp3"}},
+                                                  {"Rock", {f.music + "/a.mp3", f.music + "/b.mp3"}}};
+    for (auto playlist = playlists.cbegin(); playlist != playlists.cend(); ++playlist) {
+        QFile file(f.listsDir() + playlist.key() + ".m3u");
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(lines.isEmpty() ? (f.music + "/a.mp3\r\n" + f.music + "/b.mp3\r\n").toLocal8Bit() : lines);
+        file.write((playlist.value().join("\r\n") + "\r\n").toLocal8Bit());
     }
     frmVarev& w = f.load();
     QVERIFY(ActivateWindow(&w));
@@ -232,15 +239,36 @@ void tst_FrmVarevKeys::enterOpensEditor()
     QTest::keyClick(saved, Qt::Key(key), modifiers);
 
     auto* editor = w.findChild<QWidget*>(QStringLiteral("frmPlaylist"));
-    QCOMPARE(editor != nullptr, opens);
-    if (!opens) {
-        QVERIFY(f.messages.shown.isEmpty());
-        return;
-    }
+    QVERIFY(editor);
     QTRY_VERIFY(editor->isVisible());
-    QCOMPARE(Entries(editor->findChild<QAbstractItemView*>("lstPlay")),
-             QStringList({f.music + "/a.mp3", f.music + "/b.mp3"}));
-    QCOMPARE(editor->findChild<QLabel*>("lblPlaylistName")->text(), QStringLiteral("Playlist Title: Rock"));
+    QCOMPARE(saved->ListIndex(), saved->Items().indexOf(opened));
+    QCOMPARE(Entries(editor->findChild<QAbstractItemView*>("lstPlay")), playlists.value(opened));
+    QCOMPARE(editor->findChild<QLabel*>("lblPlaylistName")->text(), "Playlist Title: " + opened);
+    QVERIFY(f.messages.shown.isEmpty());
+}
+
+void tst_FrmVarevKeys::spaceTicksFirstTrack()
+{
+    MainWindowFixture f;
+    QVERIFY(WriteMp3(f.music + "/a.mp3", kTrackBytes));
+    QVERIFY(WriteMp3(f.music + "/b.mp3", kTrackBytes));
+    frmVarev& w = f.load();
+    QVERIFY(ActivateWindow(&w));
+    auto* tracks = f.ui->List1;
+    tracks->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(tracks->hasFocus());
+    QCOMPARE(tracks->ListIndex(), -1);
+
+    // As a click on its box: the first track is ticked, selected and its stats shown.
+    QTest::keyClick(tracks, Qt::Key_Space);
+    QVERIFY(tracks->Selected(0));
+    QVERIFY(!tracks->Selected(1));
+    QCOMPARE(tracks->ListIndex(), 0);
+    QVERIFY(w.findChild<TextBox*>("Text1")->Text().startsWith("Results:\r\na.mp3\r\n"));
+    // The next Space unticks it again.
+    QTest::keyClick(tracks, Qt::Key_Space);
+    QVERIFY(!tracks->Selected(0));
+    QCOMPARE(tracks->ListIndex(), 0);
 }
 
 QTEST_MAIN(tst_FrmVarevKeys)

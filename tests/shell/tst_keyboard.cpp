@@ -1,5 +1,7 @@
 #include "focusring.h"
 #include "imagebutton.h"
+#include "listbox.h"
+#include "windowsetup.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -37,6 +39,39 @@ struct Panel {
     }
 };
 
+// A list of a, b and c with the playlist keys, and Enter pressing Open; Remove removes the
+// selected entry.
+struct ListPanel {
+    QWidget window;
+    ListBox* list = new ListBox(&window);
+    ImageButton* remove = new ImageButton(QStringLiteral(":/images/remove.svg"), QStringLiteral("Remove"), &window);
+    ImageButton* up = new ImageButton(QStringLiteral(":/images/up.svg"), QStringLiteral("Move up"), &window);
+    ImageButton* down = new ImageButton(QStringLiteral(":/images/down.svg"), QStringLiteral("Move down"), &window);
+    ImageButton* open = new ImageButton(QStringLiteral(":/images/edit.svg"), QStringLiteral("Open"), &window);
+
+    ListPanel()
+    {
+        window.resize(300, 200);
+        list->setGeometry(10, 10, 150, 120);
+        for (const char* text : {"a", "b", "c"})
+            list->AddItem(QLatin1String(text));
+        ConnectPlaylistKeys(list, remove, up, down);
+        for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter})
+            PressOnListKey(list, QKeySequence(enter), open, NoneSelected::TakeFirst);
+        QObject::connect(remove, &ImageButton::clicked, list, [this] { list->RemoveItem(list->ListIndex()); });
+    }
+
+    bool focusList()
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        list->setFocus(Qt::TabFocusReason);
+        return QTest::qWaitFor([this] { return list->hasFocus(); });
+    }
+};
+
 QColor highlight(const QWidget* widget) { return widget->palette().color(QPalette::Highlight); }
 
 } // namespace
@@ -54,6 +89,10 @@ private slots:
     void focusOutline();
     void focusRingFollowsFocus();
     void focusRingHiddenWithoutFocus();
+    void firstKeyTakesFirstEntry_data();
+    void firstKeyTakesFirstEntry();
+    void deleteSelectsNext_data();
+    void deleteSelectsNext();
 };
 
 void tst_Keyboard::initTestCase()
@@ -208,6 +247,77 @@ void tst_Keyboard::focusRingHiddenWithoutFocus()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(!QApplication::focusWidget());
     QVERIFY(!ring->isVisible());
+}
+
+void tst_Keyboard::firstKeyTakesFirstEntry_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("opened");
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("Space") << int(Qt::Key_Space) << none << 0 << 0;
+    QTest::newRow("Return") << int(Qt::Key_Return) << none << 0 << 1;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 0 << 1;
+    QTest::newRow("Down") << int(Qt::Key_Down) << none << 0 << 0;
+    QTest::newRow("Up") << int(Qt::Key_Up) << none << 0 << 0;
+    // Keys that change the list act on a selected entry only.
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << none << -1 << 0;
+    QTest::newRow("Ctrl+Down") << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ControlModifier) << -1 << 0;
+    QTest::newRow("Ctrl+Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::ControlModifier) << -1 << 0;
+}
+
+void tst_Keyboard::firstKeyTakesFirstEntry()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, selected);
+    QFETCH(int, opened);
+    ListPanel panel;
+    QVERIFY(panel.focusList());
+    // Focus alone selects nothing.
+    QCOMPARE(panel.list->ListIndex(), -1);
+    QSignalSpy clicks(panel.list, &ListBox::Click);
+    QSignalSpy opens(panel.open, &ImageButton::clicked);
+    QTest::keyClick(panel.list, Qt::Key(key), modifiers);
+    QCOMPARE(panel.list->ListIndex(), selected);
+    QCOMPARE(clicks.count(), selected < 0 ? 0 : 1);
+    QCOMPARE(opens.count(), opened);
+    QCOMPARE(panel.list->Items(), QStringList({"a", "b", "c"}));
+}
+
+void tst_Keyboard::deleteSelectsNext_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("middle") << 1 << 1 << QStringList{"a", "c"} << 1;
+    QTest::newRow("middle, twice") << 1 << 2 << QStringList{"a"} << 0;
+    QTest::newRow("first, twice") << 0 << 2 << QStringList{"c"} << 0;
+    QTest::newRow("last") << 2 << 1 << QStringList{"a", "b"} << 1;
+    QTest::newRow("all") << 0 << 4 << QStringList{} << -1;
+}
+
+void tst_Keyboard::deleteSelectsNext()
+{
+    QFETCH(int, row);
+    QFETCH(int, presses);
+    QFETCH(QStringList, entries);
+    QFETCH(int, selected);
+    ListPanel panel;
+    QVERIFY(panel.focusList());
+    panel.list->SetListIndex(row);
+    for (int i = 0; i < presses; ++i)
+        QTest::keyClick(panel.list, Qt::Key_Delete);
+    QCOMPARE(panel.list->Items(), entries);
+    QCOMPARE(panel.list->ListIndex(), selected);
+
+    // The Remove button itself leaves nothing selected.
+    if (panel.list->ListCount() > 0) {
+        panel.remove->click();
+        QCOMPARE(panel.list->ListIndex(), -1);
+    }
 }
 
 QTEST_MAIN(tst_Keyboard)
