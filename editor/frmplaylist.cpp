@@ -11,6 +11,7 @@
 #include "savereport.h"
 #include "twips.h"
 #include "undokeys.h"
+#include "windowsetup.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -33,10 +34,9 @@ constexpr int kAddFlags = OFN_EXPLORER | OFN_ALLOWMULTISELECT;                  
 // Save dialog flags: ask before replacing, no read-only box, names of files in use.
 constexpr int kSaveFlags = OFN_SHAREAWARE | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT; // 16390
 
-QLineEdit* outsideTextBox(const char* name, QWidget* parent)
+QLineEdit* outsideTextBox(QWidget* parent)
 {
     auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
     box->setFocusPolicy(Qt::NoFocus);
     return box;
 }
@@ -64,22 +64,20 @@ frmPlaylist::frmPlaylist(QWidget* parent)
 
 void frmPlaylist::createControls()
 {
-    txtDir = outsideTextBox("txtDir", this);
-    txtPlaylistName = outsideTextBox("txtPlaylistName", this);
-    txtPath = outsideTextBox("txtPath", this);
+    txtDir = Named(outsideTextBox(this), "txtDir");
+    txtPlaylistName = Named(outsideTextBox(this), "txtPlaylistName");
+    txtPath = Named(outsideTextBox(this), "txtPath");
 
     // Add keeps a track that is there already; only blank lines are tidied away.
     m_editing = new PlaylistEditing(BlankRows, EntryForPath, this);
     m_reader = new PlaylistReadJob(this);
-    lstPlay = new ListBox(this);
-    lstPlay->setObjectName(QStringLiteral("lstPlay"));
+    lstPlay = Named(new ListBox(this), "lstPlay");
     lstPlay->setListModel(m_editing->model());
     lstPlay->setGreyedRole(PlaylistModel::MissingRole);
     lstPlay->setEntryDrops(true);
 
     const auto label = [this](const char* name, Qt::Alignment alignment) {
-        auto* caption = new QLabel(this);
-        caption->setObjectName(QLatin1String(name));
+        auto* caption = Named(new QLabel(this), name);
         caption->setAlignment(alignment | Qt::AlignVCenter);
         return caption;
     };
@@ -89,9 +87,7 @@ void frmPlaylist::createControls()
     lblTimeTotal2 = label("lblTimeTotal2", Qt::AlignLeft);
 
     const auto button = [this](const char* name, const char* picture, const QString& toolTip) {
-        auto* image = new ImageButton(QLatin1String(picture), toolTip, this);
-        image->setObjectName(QLatin1String(name));
-        return image;
+        return Named(new ImageButton(QLatin1String(picture), toolTip, this), name);
     };
     imgSave = button("imgSave", ":/images/save.svg", tr("Save changes"));
     cmdDown = button("cmdDown", ":/images/down.svg", tr("Move down"));
@@ -207,7 +203,7 @@ void frmPlaylist::showReadProgress()
 {
     auto* progress = new QProgressDialog(
         tr("Reading the playlist \"%1\"...").arg(QDir::toNativeSeparators(m_reading.path)), tr("Cancel"), 0, 1000, this);
-    progress->setObjectName(QStringLiteral("prgRead"));
+    NameControls({{progress, "prgRead"}});
     progress->setWindowTitle(tr("Edit Playlist"));
     progress->setAutoClose(false);
     progress->setAutoReset(false);
