@@ -4,7 +4,6 @@
 #include "drivelist.h"
 #include "filelistbox.h"
 #include "folderlist.h"
-#include "hourglass.h"
 #include "localeseparators.h"
 #include "messagebox.h"
 #include "rawdir.h"

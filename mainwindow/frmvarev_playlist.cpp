@@ -4,7 +4,6 @@
 #include "filelistbox.h"
 #include "folderlist.h"
 #include "frmplaylist.h"
-#include "hourglass.h"
 #include "listbox.h"
 #include "playlistmodel.h"
 #include "tracklistmodel.h"

@@ -1,7 +1,18 @@
 #include "updatelock.h"
 
+#include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
+
+Hourglass::Hourglass()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+Hourglass::~Hourglass()
+{
+    QGuiApplication::restoreOverrideCursor();
+}
 
 namespace {
 QPointer<QWidget> g_locked;

@@ -2,6 +2,15 @@
 
 class QWidget;
 
+// The busy cursor for a scope; restored on every path.
+class Hourglass final {
+public:
+    Hourglass();
+    ~Hourglass();
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+};
+
 // Suspends painting of one window at a time; LockWindowUpdate(nullptr) releases it.
 // A request while another window is locked is refused (false).
 bool LockWindowUpdate(QWidget* window);
