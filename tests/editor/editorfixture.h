@@ -4,6 +4,7 @@
 #include "frmplaylist.h"
 #include "imagebutton.h"
 #include "listbox.h"
+#include "mp3writer.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,9 +13,6 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
-
-// 128 kbit/s, 44100 Hz MPEG-1 Layer III: 4,000,000 bytes play for 249 seconds.
-constexpr qint64 kTrackBytes = 4000000;
 
 // A lists folder and a music folder of their own, the fakes installed, and the editor opened on
 // a playlist written there; its controls are looked up once, by their types.
@@ -96,14 +94,8 @@ struct EditorFixture {
     {
         const QString path = music + "/" + name;
         if (!QFile::exists(path))
-            WriteTrack(path);
+            WriteMp3(path, kTrackBytes);
         return path;
-    }
-
-    static bool WriteTrack(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write("\xFF\xFB\x90\x64", 4) == 4 && file.resize(kTrackBytes);
     }
 
     QStringList entries() const { return controls.lstPlay->Items(); }

@@ -19,7 +19,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -534,14 +533,7 @@ void tst_frmPlaylist::linesThatAreNotUtf8SurviveASave()
 {
     // A track whose name is not UTF-8, and a line in another 8-bit encoding naming no file.
     const QByteArray bad = QFile::encodeName(m_f->root.filePath("Music")) + "/bad\xff\xfename.mp3";
-    {
-        std::FILE* file = std::fopen(bad.constData(), "wb");
-        QVERIFY(file);
-        QCOMPARE(std::fwrite("\xFF\xFB\x90\x64", 1, 4, file), std::size_t(4));
-        QCOMPARE(std::fseek(file, kTrackBytes - 1, SEEK_SET), 0);
-        QCOMPARE(std::fputc(0, file), 0);
-        QCOMPARE(std::fclose(file), 0);
-    }
+    QVERIFY(WriteMp3AtBytes(bad, kTrackBytes));
     const QByteArray file = bad + "\r\n/m/Caf\xe9.mp3\r\n";
     QVERIFY(openEditor(file));
     QCOMPARE(entries(), (QStringList{QFile::decodeName(bad), QStringLiteral("/m/Caf\uFFFD.mp3")}));
@@ -662,8 +654,8 @@ void tst_frmPlaylist::dragAndDrop()
     const QString b = track("b.mp3");
     const QString album = m_f->root.filePath("Album");
     QVERIFY(QDir().mkpath(album));
-    QVERIFY(EditorFixture::WriteTrack(album + "/2.mp3"));
-    QVERIFY(EditorFixture::WriteTrack(album + "/1.mp3"));
+    QVERIFY(WriteMp3(album + "/2.mp3", kTrackBytes));
+    QVERIFY(WriteMp3(album + "/1.mp3", kTrackBytes));
     QVERIFY(writeRaw(album + "/cover.txt", "x"));
     QVERIFY(openEditor(lines({a, "", b})));
     QVERIFY(ActivateWindow(m_editor));
