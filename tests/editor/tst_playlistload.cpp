@@ -40,6 +40,10 @@ QByteArray LongPlaylist(int count, int tooLongAt = -1)
 
 } // namespace
 
+// A playlist the editor cannot read: a line too long in a short or a long file, no file, a FIFO.
+enum class BadPlaylist { Short, Long, Missing, LinkToFifo };
+Q_DECLARE_METATYPE(BadPlaylist)
+
 // Loading a playlist into the editor: long files on a worker with progress and Cancel,
 // files that cannot be playlists refused, and the editor unchanged by any failure.
 class tst_PlaylistLoad final : public QObject {
@@ -144,33 +148,40 @@ void tst_PlaylistLoad::cancelLeavesEditorAsItWas()
 
 void tst_PlaylistLoad::unreadableFile_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<BadPlaylist>("kind");
     QTest::addColumn<bool>("refusedAtOnce");
     QTest::addColumn<QString>("reason");
     const QString tooLong = QStringLiteral("longer than any path");
-    QTest::newRow("short file, line too long") << "short" << true << tooLong;
-    QTest::newRow("long file, line too long") << "long" << false << tooLong;
-    QTest::newRow("missing") << "missing" << true << "No such file or directory";
+    QTest::newRow("short file, line too long") << BadPlaylist::Short << true << tooLong;
+    QTest::newRow("long file, line too long") << BadPlaylist::Long << false << tooLong;
+    QTest::newRow("missing") << BadPlaylist::Missing << true << "No such file or directory";
 #ifdef Q_OS_UNIX
-    QTest::newRow("link to a FIFO") << "fifo" << true << "not a file";
+    QTest::newRow("link to a FIFO") << BadPlaylist::LinkToFifo << true << "not a file";
 #endif
 }
 
 void tst_PlaylistLoad::unreadableFile()
 {
-    QFETCH(QString, kind);
+    QFETCH(BadPlaylist, kind);
     QFETCH(bool, refusedAtOnce);
     QFETCH(QString, reason);
     QVERIFY(loadSmall());
     const QString bad = path("Bad.m3u");
-    if (kind == QLatin1String("short"))
+    switch (kind) {
+    case BadPlaylist::Short:
         QVERIFY(WriteFile(bad, LongPlaylist(3, 1)));
-    else if (kind == QLatin1String("long"))
+        break;
+    case BadPlaylist::Long:
         QVERIFY(WriteFile(bad, LongPlaylist(40000, 30000)));
+        break;
+    case BadPlaylist::Missing:
+        break;
+    case BadPlaylist::LinkToFifo:
 #ifdef Q_OS_UNIX
-    else if (kind == QLatin1String("fifo"))
         QVERIFY(mkfifo(QFile::encodeName(path("pipe")).constData(), 0600) == 0 && QFile::link(path("pipe"), bad));
 #endif
+        break;
+    }
 
     const bool started = m_editor->LoadPlaylist(m_dir->path() + "/", bad, "Bad");
     QCOMPARE(started, !refusedAtOnce);

@@ -14,6 +14,10 @@
 #include <sys/stat.h>
 #endif
 
+// What stands where a playlist is read.
+enum class PlacedFile { File, LinkToFile, Missing, Folder, Fifo, LinkToFifo };
+Q_DECLARE_METATYPE(PlacedFile)
+
 class tst_PlaylistFile final : public QObject {
     Q_OBJECT
 
@@ -123,41 +127,50 @@ void tst_PlaylistFile::readWhatWasWritten()
 
 void tst_PlaylistFile::readsOnlyRegularFiles_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<PlacedFile>("kind");
     QTest::addColumn<bool>("read");
-    QTest::newRow("regular file") << "file" << true;
-    QTest::newRow("link to a regular file") << "link to file" << true;
-    QTest::newRow("missing") << "missing" << false;
-    QTest::newRow("folder") << "folder" << false;
+    QTest::newRow("regular file") << PlacedFile::File << true;
+    QTest::newRow("link to a regular file") << PlacedFile::LinkToFile << true;
+    QTest::newRow("missing") << PlacedFile::Missing << false;
+    QTest::newRow("folder") << PlacedFile::Folder << false;
 #ifdef Q_OS_UNIX
     // Opening either for reading used to wait until something wrote to the FIFO.
-    QTest::newRow("FIFO") << "fifo" << false;
-    QTest::newRow("link to a FIFO") << "link to fifo" << false;
+    QTest::newRow("FIFO") << PlacedFile::Fifo << false;
+    QTest::newRow("link to a FIFO") << PlacedFile::LinkToFifo << false;
 #endif
 }
 
 void tst_PlaylistFile::readsOnlyRegularFiles()
 {
-    QFETCH(QString, kind);
+    QFETCH(PlacedFile, kind);
     QFETCH(bool, read);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(writeRaw(dir.filePath("real.m3u"), "/m/a.mp3\r\n"));
     const QString path = dir.filePath("Mix.m3u");
-    if (kind == QLatin1String("file"))
+    switch (kind) {
+    case PlacedFile::File:
         QVERIFY(writeRaw(path, "/m/a.mp3\r\n"));
-    else if (kind == QLatin1String("link to file"))
+        break;
+    case PlacedFile::LinkToFile:
         QVERIFY(QFile::link(dir.filePath("real.m3u"), path));
-    else if (kind == QLatin1String("folder"))
+        break;
+    case PlacedFile::Missing:
+        break;
+    case PlacedFile::Folder:
         QVERIFY(QDir(dir.path()).mkdir("Mix.m3u"));
+        break;
+    case PlacedFile::Fifo:
+    case PlacedFile::LinkToFifo:
 #ifdef Q_OS_UNIX
-    else if (kind.endsWith(QLatin1String("fifo")))
         QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
-    if (kind == QLatin1String("fifo"))
-        QVERIFY(QFile::rename(dir.filePath("pipe"), path));
-    else if (kind == QLatin1String("link to fifo"))
-        QVERIFY(QFile::link(dir.filePath("pipe"), path));
+        if (kind == PlacedFile::Fifo)
+            QVERIFY(QFile::rename(dir.filePath("pipe"), path));
+        else
+            QVERIFY(QFile::link(dir.filePath("pipe"), path));
 #endif
+        break;
+    }
 
     const PlaylistReadResult result = ReadPlaylistFile(path);
     QCOMPARE(result.ok(), read);

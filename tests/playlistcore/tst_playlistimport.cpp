@@ -10,6 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// What stands where a playlist is opened.
+enum class RefusedFile { Folder, Fifo, Huge, Binary, Absent };
+Q_DECLARE_METATYPE(RefusedFile)
+
 // Playlists from other players: line ends, comments, relative entries, URLs, encodings, and
 // files that are no playlist at all.
 class tst_PlaylistImport final : public QObject {
@@ -136,30 +140,38 @@ void tst_PlaylistImport::skippedReasonsListFirstFew()
 
 void tst_PlaylistImport::refusedFiles_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<RefusedFile>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("folder") << "folder" << "Is a directory";
-    QTest::newRow("FIFO") << "fifo" << "It is not a file but a pipe, a device or the like.";
-    QTest::newRow("huge") << "huge" << "it is too large to be a playlist";
-    QTest::newRow("binary") << "binary" << "it holds binary data, not lines of text";
-    QTest::newRow("absent") << "absent" << "No such file or directory";
+    QTest::newRow("folder") << RefusedFile::Folder << "Is a directory";
+    QTest::newRow("FIFO") << RefusedFile::Fifo << "It is not a file but a pipe, a device or the like.";
+    QTest::newRow("huge") << RefusedFile::Huge << "it is too large to be a playlist";
+    QTest::newRow("binary") << RefusedFile::Binary << "it holds binary data, not lines of text";
+    QTest::newRow("absent") << RefusedFile::Absent << "No such file or directory";
 }
 
 void tst_PlaylistImport::refusedFiles()
 {
-    QFETCH(QString, kind);
+    QFETCH(RefusedFile, kind);
     QFETCH(QString, reason);
     const QString path = m_dir->filePath(QStringLiteral("list.m3u"));
-    if (kind == QLatin1String("folder")) {
+    switch (kind) {
+    case RefusedFile::Folder:
         QVERIFY(QDir().mkdir(path));
-    } else if (kind == QLatin1String("fifo")) {
+        break;
+    case RefusedFile::Fifo:
         // Nobody writes to it: a blocking open would never return.
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    } else if (kind == QLatin1String("huge")) {
+        break;
+    case RefusedFile::Huge: {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(65 * 1024 * 1024));
-    } else if (kind == QLatin1String("binary")) {
+        break;
+    }
+    case RefusedFile::Binary:
         QVERIFY(writeFile(path, QByteArray("a.mp3\n\x00\x01\x02\x89PNG", 12)));
+        break;
+    case RefusedFile::Absent:
+        break;
     }
     const ImportedPlaylist result = ImportPlaylistFile(QFile::encodeName(path).toStdString());
     QCOMPARE(result.error, reason);

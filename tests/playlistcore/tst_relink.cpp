@@ -11,6 +11,10 @@
 
 #include <unistd.h>
 
+// What matching one missing entry comes to.
+enum class MatchOutcome { Relinked, Ambiguous, NotFound };
+Q_DECLARE_METATYPE(MatchOutcome)
+
 // Finding where moved files went: the folder to start in, the files beside a located one,
 // the search of a tree and the choice among several, and the undo step of a repair.
 class tst_Relink final : public QObject {
@@ -101,37 +105,46 @@ void tst_Relink::match_data()
 {
     QTest::addColumn<QString>("oldPath");
     QTest::addColumn<QStringList>("candidates");
-    QTest::addColumn<QString>("outcome");   // the path chosen, "ambiguous" or "not found"
-    QTest::newRow("none") << "/old/a.mp3" << QStringList{} << "not found";
-    QTest::newRow("one") << "/old/Album/a.mp3" << QStringList{"/n/x/a.mp3"} << "/n/x/a.mp3";
+    QTest::addColumn<MatchOutcome>("outcome");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("none") << "/old/a.mp3" << QStringList{} << MatchOutcome::NotFound << "";
+    QTest::newRow("one") << "/old/Album/a.mp3" << QStringList{"/n/x/a.mp3"} << MatchOutcome::Relinked << "/n/x/a.mp3";
     QTest::newRow("most shared folders wins")
         << "/old/Artist/Album/a.mp3" << QStringList{"/n/Album/a.mp3", "/n/Artist/Album/a.mp3", "/n/Other/a.mp3"}
-        << "/n/Artist/Album/a.mp3";
+        << MatchOutcome::Relinked << "/n/Artist/Album/a.mp3";
     QTest::newRow("tie left alone") << "/old/Artist/Album/a.mp3"
-                                    << QStringList{"/n/1/Album/a.mp3", "/n/2/Album/a.mp3"} << "ambiguous";
+                                    << QStringList{"/n/1/Album/a.mp3", "/n/2/Album/a.mp3"} << MatchOutcome::Ambiguous
+                                    << "";
     QTest::newRow("tie below the best does not matter")
-        << "/old/Artist/Album/a.mp3" << QStringList{"/n/x/a.mp3", "/n/y/a.mp3", "/n/Album/a.mp3"} << "/n/Album/a.mp3";
-    QTest::newRow("nothing shared, several") << "/old/a.mp3" << QStringList{"/n/x/a.mp3", "/n/y/a.mp3"} << "ambiguous";
+        << "/old/Artist/Album/a.mp3" << QStringList{"/n/x/a.mp3", "/n/y/a.mp3", "/n/Album/a.mp3"}
+        << MatchOutcome::Relinked << "/n/Album/a.mp3";
+    QTest::newRow("nothing shared, several") << "/old/a.mp3" << QStringList{"/n/x/a.mp3", "/n/y/a.mp3"}
+                                             << MatchOutcome::Ambiguous << "";
 }
 
 void tst_Relink::match()
 {
     QFETCH(QString, oldPath);
     QFETCH(QStringList, candidates);
-    QFETCH(QString, outcome);
+    QFETCH(MatchOutcome, outcome);
+    QFETCH(QString, chosen);
     FoundFiles found;
     for (const QString& candidate : candidates)
         found["a.mp3"].push_back(candidate.toStdString());
     const FindOutcome result = MatchMissing({{7, oldPath.toStdString()}}, found);
-    if (outcome == QLatin1String("not found")) {
+    switch (outcome) {
+    case MatchOutcome::NotFound:
         QCOMPARE(result.notFound.size(), std::size_t(1));
-    } else if (outcome == QLatin1String("ambiguous")) {
+        break;
+    case MatchOutcome::Ambiguous:
         QCOMPARE(result.ambiguous.size(), std::size_t(1));
         QCOMPARE(result.ambiguous[0].row, 7);
-    } else {
+        break;
+    case MatchOutcome::Relinked:
         QCOMPARE(result.relinked.size(), std::size_t(1));
         QCOMPARE(result.relinked[0].row, 7);
-        QCOMPARE(result.relinked[0].path, outcome.toStdString());
+        QCOMPARE(result.relinked[0].path, chosen.toStdString());
+        break;
     }
     QCOMPARE(result.relinked.size() + result.ambiguous.size() + result.notFound.size(), std::size_t(1));
 }
