@@ -40,7 +40,7 @@ void ChainTabOrder(std::initializer_list<QWidget*> controls)
 
 namespace {
 
-// Runs act when key is pressed in list while one of its entries is selected.
+// Runs act when key is pressed in list with an entry selected, or taken by the key.
 void OnListKey(ListBox* list, const QKeySequence& key, NoneSelected none, const std::function<void()>& act)
 {
     auto* shortcut = new QShortcut(key, list);
