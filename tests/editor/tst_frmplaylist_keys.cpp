@@ -1,15 +1,7 @@
-#include "fakeshell.h"
-#include "frmplaylist.h"
-#include "imagebutton.h"
+#include "editorfixture.h"
 #include "keyboardpath.h"
-#include "mp3writer.h"
 
 #include <QAccessible>
-#include <QFile>
-#include <QLabel>
-#include <QPointer>
-#include <QTemporaryDir>
-#include <QTest>
 
 // The keyboard path through the playlist editor: Tab, its image buttons, and the keys of its list.
 class tst_FrmPlaylistKeys final : public QObject {
@@ -26,47 +18,28 @@ private slots:
 private:
     // The editor, active, on a playlist of a.mp3, b.mp3 and c.mp3 with its totals done.
     frmPlaylist* openEditor();
-    QAbstractItemView* list() const { return m_editor->findChild<QAbstractItemView*>("lstPlay"); }
-    QString label(const char* name) const { return m_editor->findChild<QLabel*>(name)->text(); }
+    QAbstractItemView* list() const { return m_f->controls.lstPlay; }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<FakeMessageBoxes> m_messages;
+    std::unique_ptr<EditorFixture> m_f;
     QStringList m_tracks;
-    QPointer<frmPlaylist> m_editor;
 };
 
 void tst_FrmPlaylistKeys::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_messages = std::make_unique<FakeMessageBoxes>();
-    m_tracks.clear();
-    for (const char* name : {"a.mp3", "b.mp3", "c.mp3"}) {
-        m_tracks << m_dir->filePath(name);
-        QVERIFY(WriteMp3(m_tracks.last(), kTrackBytes));
-    }
+    m_f = std::make_unique<EditorFixture>();
+    m_tracks = {m_f->track("a.mp3"), m_f->track("b.mp3"), m_f->track("c.mp3")};
 }
 
 void tst_FrmPlaylistKeys::cleanup()
 {
-    delete m_editor.data();
-    m_messages.reset();
-    m_dir.reset();
+    m_f.reset();
 }
 
 frmPlaylist* tst_FrmPlaylistKeys::openEditor()
 {
-    const QString path = m_dir->filePath("Mix.m3u");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write((m_tracks.join("\r\n") + "\r\n").toLocal8Bit()) < 0)
+    if (!m_f->open((m_tracks.join("\r\n") + "\r\n").toLocal8Bit()) || !ActivateWindow(m_f->editor))
         return nullptr;
-    file.close();
-    m_editor = new frmPlaylist;
-    if (!m_editor->LoadPlaylist(m_dir->path() + "/", path, QStringLiteral("Mix")) || !ActivateWindow(m_editor))
-        return nullptr;
-    if (!QTest::qWaitFor([this] { return !m_editor->totalsRunning(); }))
-        return nullptr;
-    return m_editor;
+    return m_f->editor;
 }
 
 void tst_FrmPlaylistKeys::tabOrder()
@@ -80,12 +53,11 @@ void tst_FrmPlaylistKeys::tabOrder()
 void tst_FrmPlaylistKeys::imageButtons()
 {
     QVERIFY(openEditor());
-    const QList<std::pair<const char*, QString>> buttons = {
-        {"cmdUp", "Move up"},        {"cmdDown", "Move down"},   {"cmdRemove", "Remove from Playlist"},
-        {"imgAdd", "Add Titles to Playlist"}, {"imgSave", "Save changes"}, {"cmdClose", "Close Editor"}};
-    for (const auto& [name, toolTip] : buttons) {
-        auto* button = m_editor->findChild<ImageButton*>(name);
-        QVERIFY2(button, name);
+    const EditorFixture::Controls& c = m_f->controls;
+    const QList<std::pair<ImageButton*, QString>> buttons = {
+        {c.cmdUp, "Move up"},         {c.cmdDown, "Move down"},     {c.cmdRemove, "Remove from Playlist"},
+        {c.imgAdd, "Add Titles to Playlist"}, {c.imgSave, "Save changes"}, {c.cmdClose, "Close Editor"}};
+    for (const auto& [button, toolTip] : buttons) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
         QCOMPARE(iface->role(), QAccessible::Button);
         QCOMPARE(iface->text(QAccessible::Name), toolTip);
@@ -95,11 +67,11 @@ void tst_FrmPlaylistKeys::imageButtons()
     QCOMPARE(entries->text(QAccessible::Name), QStringLiteral("Playlist entries"));
     QVERIFY(!entries->text(QAccessible::Description).isEmpty());
     // Space on the focused Close button closes the editor.
-    auto* close = m_editor->findChild<ImageButton*>("cmdClose");
+    ImageButton* close = c.cmdClose;
     close->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(close->hasFocus());
     QTest::keyClick(close, Qt::Key_Space);
-    QTRY_VERIFY(m_editor.isNull());
+    QTRY_VERIFY(m_f->editor.isNull());
 }
 
 void tst_FrmPlaylistKeys::listKeys_data()
@@ -148,7 +120,7 @@ void tst_FrmPlaylistKeys::listKeys()
         expected << m_tracks.at(i);
     QCOMPARE(Entries(list()), expected);
     QCOMPARE(SelectedRow(list()), selected);
-    QTRY_COMPARE(label("lblTracks"), tracks);
+    QTRY_COMPARE(m_f->controls.lblTracks->text(), tracks);
 }
 
 QTEST_MAIN(tst_FrmPlaylistKeys)
