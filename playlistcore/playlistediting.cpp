@@ -18,6 +18,12 @@ PlaylistEditing::PlaylistEditing(PlaylistModel::Tidy tidy, Naming naming, QObjec
     connect(m_model, &QAbstractItemModel::rowsInserted, this, changed);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, changed);
     connect(m_model, &QAbstractItemModel::modelReset, this, changed);
+    // A relinked entry is another file; a recheck of the files alone changes no path.
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(PlaylistModel::PathRole))
+                    m_pendingTotals.start();
+            });
     connect(m_model, &PlaylistModel::tracksDropped, this, &PlaylistEditing::insertPaths);
 }
 

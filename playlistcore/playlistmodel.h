@@ -75,8 +75,8 @@ public:
     bool moveRows(const QModelIndex& sourceParent, int sourceRow, int count, const QModelIndex& destinationParent,
                   int destinationChild) override;
 
-    // An entry dragged within the list (the view moves it with moveRows), and MP3 files and
-    // folders dropped from outside.
+    // An entry dragged within the list (the view moves it with moveRows), and MP3 files,
+    // playlists and folders dropped from outside.
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     Qt::DropActions supportedDragActions() const override;
     Qt::DropActions supportedDropActions() const override;
@@ -114,6 +114,8 @@ signals:
     // Tracks dropped from outside before row: the files, and each folder's MP3 files in
     // track-list order.
     void tracksDropped(const std::vector<std::string>& paths, int row);
+    // What the playlists among dropped files gave, after their entries were dropped.
+    void playlistsDropped(const QString& message);
 
 private:
     friend class InsertCommand;
@@ -129,10 +131,21 @@ private:
     void removeRangeWithoutUndo(int row, int count);
     void moveWithoutUndo(int from, int to);
 
-    // The tracks a drop names, folders standing for the tracks in them and their sub-folders.
-    const std::vector<std::string>& droppedTracks(const QMimeData* data) const;
+    struct DroppedTracks {
+        const QMimeData* data = nullptr;
+        QList<QUrl> urls;
+        std::vector<std::string> tracks;
+        QString message;
+    };
+    // The tracks a drop names, folders standing for the tracks in them and their sub-folders,
+    // playlists for their entries.
+    const DroppedTracks& droppedTracks(const QMimeData* data) const;
     int dropRow(int row, const QModelIndex& parent) const;
+    // The list with the tracks inserted before row, in trial, and the rows the tidy rule removes from it.
+    std::vector<int> tidyAfterDrop(const std::vector<std::string>& tracks, int before, PlaylistModel& trial) const;
     bool addsSomething(const std::vector<std::string>& tracks, int before) const;
+    // How many of the tracks the tidy rule removes once they are inserted before row.
+    int droppedLeftOut(const std::vector<std::string>& tracks, int before) const;
 
     enum class FileState { Readable, Missing, Unreadable };
     FileState fileState(const std::string& path) const;
@@ -140,11 +153,6 @@ private:
     std::vector<PlaylistEntry> m_entries;
     QUndoStack* m_undo = nullptr;
     Tidy m_tidy = nullptr;
-    struct DroppedTracks {
-        const QMimeData* data = nullptr;
-        QList<QUrl> urls;
-        std::vector<std::string> tracks;
-    };
     mutable DroppedTracks m_dropped;
     // Files are looked at only when an entry is shown, so a long list costs nothing up front.
     mutable std::unordered_map<std::string, FileState> m_fileStates;
