@@ -141,13 +141,9 @@ void frmPlaylist::connectControls()
     connect(imgAdd, &ImageButton::clicked, this, &frmPlaylist::imgAdd_Click);
     connect(imgSave, &ImageButton::clicked, this, &frmPlaylist::imgSave_Click);
     connect(cmdClose, &ImageButton::clicked, this, &frmPlaylist::cmdClose_Click);
-    // Queued: the file manager's drag is over before the message waits for its answer.
-    connect(
-        m_editing->model(), &PlaylistModel::playlistsDropped, this,
-        [this](const QString& message) {
-            MsgBox(messageOwner(), message, tr("Dropped Playlist"), QMessageBox::Information);
-        },
-        Qt::QueuedConnection);
+    connect(m_editing, &PlaylistEditing::droppedPlaylistsTakenIn, this, [this](const QString& message) {
+        MsgBox(messageOwner(), message, tr("Dropped Playlist"), QMessageBox::Information);
+    });
     const DisplaySeparators sep = CurrentSeparators();
     connect(m_editing, &PlaylistEditing::totalsProgressed, this,
             [this, sep](const RunningTotals& totals) { showTotals(totals, sep, false); });

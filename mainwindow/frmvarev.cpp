@@ -257,11 +257,9 @@ void frmVarev::connectControls()
     connect(cmdDown, &ImageButton::clicked, this, &frmVarev::cmdDown_Click);
     connect(cmdClear, &ImageButton::clicked, this, &frmVarev::cmdClear_Click);
     connect(List2, &ListBox::Click, this, &frmVarev::List2_Click);
-    // Queued: the file manager's drag is over before the message waits for its answer.
-    connect(
-        m_editing->model(), &PlaylistModel::playlistsDropped, this,
-        [this](const QString& message) { MsgBox(this, message, tr("Dropped Playlist"), QMessageBox::Information); },
-        Qt::QueuedConnection);
+    connect(m_editing, &PlaylistEditing::droppedPlaylistsTakenIn, this, [this](const QString& message) {
+        MsgBox(this, message, tr("Dropped Playlist"), QMessageBox::Information);
+    });
     const DisplaySeparators sep = CurrentSeparators();
     connect(m_editing, &PlaylistEditing::totalsProgressed, this,
             [this, sep](const RunningTotals& totals) { showPlaylistTotals(totals, sep, false); });

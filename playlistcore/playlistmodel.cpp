@@ -145,24 +145,20 @@ QMimeData* PlaylistModel::mimeData(const QModelIndexList& indexes) const
 
 const PlaylistModel::DroppedTracks& PlaylistModel::droppedTracks(const QMimeData* data) const
 {
-    // A drag asks again at every move of the mouse; its folders and playlists are read once.
+    // A drag asks again at every move of the mouse; its folders are listed once. Playlists are
+    // read only once dropped, away from the window's thread.
     const QList<QUrl> urls = data->urls();
     if (m_dropped.data != data || m_dropped.urls != urls) {
-        m_dropped = {data, urls, {}, {}};
+        m_dropped = {data, urls, {}, false};
         std::set<std::string> seen;
-        QStringList messages;
         for (const std::string& path : DroppedPaths(data)) {
             if (InspectPath(path).isFolder) {
                 AddTracksUnder(path, m_dropped.tracks, seen);
-            } else if (IsPlaylistFileName(path)) {
-                DroppedEntries entries = ExpandDroppedPlaylists({path});
-                m_dropped.tracks.insert(m_dropped.tracks.end(), entries.paths.begin(), entries.paths.end());
-                messages << entries.message;
             } else {
+                m_dropped.playlists = m_dropped.playlists || IsPlaylistFileName(path);
                 m_dropped.tracks.push_back(path);
             }
         }
-        m_dropped.message = messages.join(QLatin1Char('\n'));
     }
     return m_dropped;
 }
@@ -205,7 +201,7 @@ bool PlaylistModel::addsSomething(const std::vector<std::string>& tracks, int be
     return false;
 }
 
-int PlaylistModel::droppedLeftOut(const std::vector<std::string>& tracks, int before) const
+int PlaylistModel::tidiedAway(const std::vector<std::string>& tracks, int before) const
 {
     PlaylistModel trial;
     const std::vector<int> tidied = tidyAfterDrop(tracks, before, trial);
@@ -222,9 +218,9 @@ bool PlaylistModel::canDropMimeData(const QMimeData* data, Qt::DropAction action
     if (const auto* rows = qobject_cast<const PlaylistRowsMimeData*>(data))
         return action == Qt::MoveAction && rows->model() == this && !rows->rows().empty();
     // A drop that would add nothing is refused, so the pointer says so before the button is let go;
-    // a dropped playlist is taken even so, to say what became of its entries.
+    // a playlist is taken while none is being read, to say afterwards what became of its entries.
     const DroppedTracks& dropped = droppedTracks(data);
-    return !dropped.message.isEmpty() || addsSomething(dropped.tracks, dropRow(row, parent));
+    return dropped.playlists ? !m_readingDroppedPlaylists : addsSomething(dropped.tracks, dropRow(row, parent));
 }
 
 bool PlaylistModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
@@ -234,15 +230,10 @@ bool PlaylistModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
         return false;
     const DroppedTracks dropped = droppedTracks(data);
     m_dropped = {};
-    const int before = dropRow(row, parent);
-    QString message = dropped.message;
-    // Counted before the drop goes in, so the message says what the tidy rule will leave out.
-    if (const int leftOut = message.isEmpty() ? 0 : droppedLeftOut(dropped.tracks, before); leftOut > 0)
-        message += QLatin1Char('\n') + tr("Left out as already in the playlist: %n", nullptr, leftOut);
-    if (!dropped.tracks.empty())
-        emit tracksDropped(dropped.tracks, before);
-    if (!message.isEmpty())
-        emit playlistsDropped(message);
+    if (dropped.playlists)
+        emit playlistsDropped(dropped.tracks, dropRow(row, parent));
+    else
+        emit tracksDropped(dropped.tracks, dropRow(row, parent));
     return true;
 }
 

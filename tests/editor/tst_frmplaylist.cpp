@@ -723,7 +723,7 @@ void tst_frmPlaylist::droppedPlaylistAddsItsEntries()
     // found stays as written, greyed.
     DragAnswers answers = DragOnto(lstPlay(), *FileDrop({mix}), EntryEdge(lstPlay(), 0, false), Qt::CopyAction);
     QVERIFY(answers.dropped);
-    QCOMPARE(entries(), (QStringList{b, a, m_f->music + "/gone.mp3", a}));
+    QTRY_COMPARE(entries(), (QStringList{b, a, m_f->music + "/gone.mp3", a}));
     QVERIFY(lstPlay()->model()->index(2, 0).data(PlaylistModel::MissingRole).toBool());
     QTRY_COMPARE(m_f->messages.shown.size(), 1);
     QCOMPARE(m_f->messages.shown[0].text, "Entries added from mix.m3u8: 3, not found: 1 (shown greyed).");

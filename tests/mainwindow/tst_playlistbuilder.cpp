@@ -652,7 +652,8 @@ void tst_PlaylistBuilder::droppedPlaylistAddsItsEntries()
     // The playlist's tracks come as Add brings them: a, there already, keeps its first place.
     const DragAnswers answers = DragOnto(playlist, *FileDrop({mix}), playlist->viewport()->rect().center(), Qt::CopyAction);
     QVERIFY(answers.dropped);
-    QCOMPARE(playlistState(f, f.music), "a.mp3,b.mp3|a.mp3,b.mp3");
+    // Read away from the window's thread, the entries come a moment later.
+    QTRY_COMPARE(playlistState(f, f.music), "a.mp3,b.mp3|a.mp3,b.mp3");
     QTRY_COMPARE(f.messages.shown.size(), 1);
     const QString message = f.messages.shown[0].text;
     QVERIFY2(message.startsWith("Entries added from mix.m3u8: 2; skipped: 2\n"), qPrintable(message));
