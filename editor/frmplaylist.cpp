@@ -7,6 +7,7 @@
 #include "localeseparators.h"
 #include "messagebox.h"
 #include "playlistfile.h"
+#include "playlistmenu.h"
 #include "playlistreadjob.h"
 #include "savereport.h"
 #include "twips.h"
@@ -75,6 +76,9 @@ void frmPlaylist::createControls()
     lstPlay->setListModel(m_editing->model());
     lstPlay->setGreyedRole(PlaylistModel::MissingRole);
     lstPlay->setEntryDrops(true);
+    new PlaylistMenu(
+        lstPlay, m_editing->model(), m_editing->undoStack(),
+        [](const std::string& path) { return EntryForPath(path).name; }, [this] { return txtPlaylistName->text(); });
 
     const auto label = [this](const char* name, Qt::Alignment alignment) {
         auto* caption = Named(new QLabel(this), name);
@@ -133,6 +137,9 @@ void frmPlaylist::connectControls()
     connect(imgAdd, &ImageButton::clicked, this, &frmPlaylist::imgAdd_Click);
     connect(imgSave, &ImageButton::clicked, this, &frmPlaylist::imgSave_Click);
     connect(cmdClose, &ImageButton::clicked, this, &frmPlaylist::cmdClose_Click);
+    connect(m_editing, &PlaylistEditing::droppedPlaylistsTakenIn, this, [this](const QString& message) {
+        MsgBox(messageOwner(), message, tr("Dropped Playlist"), QMessageBox::Information);
+    });
     const DisplaySeparators sep = CurrentSeparators();
     connect(m_editing, &PlaylistEditing::totalsProgressed, this,
             [this, sep](const RunningTotals& totals) { showTotals(totals, sep, false); });

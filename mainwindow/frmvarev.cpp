@@ -15,6 +15,7 @@
 #include "tracklistmodel.h"
 #include "localeseparators.h"
 #include "messagebox.h"
+#include "playlistmenu.h"
 #include "rawdir.h"
 #include "shexit.h"
 #include "textbox.h"
@@ -109,6 +110,8 @@ void frmVarev::createControls()
     List2->setListModel(m_editing->model());
     List2->setGreyedRole(PlaylistModel::MissingRole);
     List2->setEntryDrops(true);
+    new PlaylistMenu(List2, m_editing->model(), m_editing->undoStack(),
+                     [](const std::string& path) { return EntryForFile(path).name; });
     List1 = new ListBox(this);
     List1->setListModel(m_tracks);
     List1->setDragOut();
@@ -254,6 +257,9 @@ void frmVarev::connectControls()
     connect(cmdDown, &ImageButton::clicked, this, &frmVarev::cmdDown_Click);
     connect(cmdClear, &ImageButton::clicked, this, &frmVarev::cmdClear_Click);
     connect(List2, &ListBox::Click, this, &frmVarev::List2_Click);
+    connect(m_editing, &PlaylistEditing::droppedPlaylistsTakenIn, this, [this](const QString& message) {
+        MsgBox(this, message, tr("Dropped Playlist"), QMessageBox::Information);
+    });
     const DisplaySeparators sep = CurrentSeparators();
     connect(m_editing, &PlaylistEditing::totalsProgressed, this,
             [this, sep](const RunningTotals& totals) { showPlaylistTotals(totals, sep, false); });

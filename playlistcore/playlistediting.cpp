@@ -1,9 +1,13 @@
 #include "playlistediting.h"
 
+#include "playlistimport.h"
 #include "totalsjob.h"
 
 #include <QFileInfo>
 #include <QUndoStack>
+#include <QtConcurrent>
+
+#include <algorithm>
 
 PlaylistEditing::PlaylistEditing(PlaylistModel::Tidy tidy, Naming naming, QObject* parent)
     : QObject(parent), m_model(new PlaylistModel(this)), m_undo(new QUndoStack(this)), m_tidy(tidy), m_naming(naming)
@@ -18,10 +22,52 @@ PlaylistEditing::PlaylistEditing(PlaylistModel::Tidy tidy, Naming naming, QObjec
     connect(m_model, &QAbstractItemModel::rowsInserted, this, changed);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, changed);
     connect(m_model, &QAbstractItemModel::modelReset, this, changed);
+    // A relinked entry is another file; a recheck of the files alone changes no path.
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(PlaylistModel::PathRole))
+                    m_pendingTotals.start();
+            });
     connect(m_model, &PlaylistModel::tracksDropped, this, &PlaylistEditing::insertPaths);
+    connect(m_model, &PlaylistModel::playlistsDropped, this, &PlaylistEditing::readDroppedPlaylists);
+    connect(&m_droppedPlaylists, &QFutureWatcher<DroppedEntries>::finished, this,
+            &PlaylistEditing::droppedPlaylistsRead);
 }
 
+// A read under way ends on its own; it touches nothing of this object.
 PlaylistEditing::~PlaylistEditing() = default;
+
+bool PlaylistEditing::readingDroppedPlaylists() const
+{
+    return m_readingDropped;
+}
+
+void PlaylistEditing::readDroppedPlaylists(const std::vector<std::string>& paths, int row)
+{
+    m_droppedRow = row;
+    m_readingDropped = true;
+    m_model->setReadingDroppedPlaylists(true);
+    m_droppedPlaylists.setFuture(QtConcurrent::run([paths] { return ExpandDroppedPlaylists(paths); }));
+}
+
+void PlaylistEditing::droppedPlaylistsRead()
+{
+    m_readingDropped = false;
+    m_model->setReadingDroppedPlaylists(false);
+    // Dropped on a list that has since been replaced by another.
+    if (m_droppedRow < 0)
+        return;
+    const DroppedEntries dropped = m_droppedPlaylists.result();
+    // The list may have changed meanwhile; a row past its end appends.
+    const int row = std::min(m_droppedRow, m_model->count());
+    QString message = dropped.message;
+    if (const int leftOut = m_model->tidiedAway(dropped.paths, row); leftOut > 0)
+        message += QLatin1Char('\n') + tr("Left out as already in the playlist: %n", nullptr, leftOut);
+    if (!dropped.paths.empty())
+        insertPaths(dropped.paths, row);
+    if (!message.isEmpty())
+        emit droppedPlaylistsTakenIn(message);
+}
 
 bool PlaylistEditing::hasUnsavedChanges() const
 {
@@ -32,6 +78,7 @@ void PlaylistEditing::load(std::vector<PlaylistEntry> entries)
 {
     m_model->assign(std::move(entries));
     m_undo->clear();
+    m_droppedRow = -1;
     restartTotals();
 }
 

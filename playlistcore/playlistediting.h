@@ -4,7 +4,10 @@
 #include "playlistmodel.h"
 #include "totalspass.h"
 
+#include "playlistimport.h"
+
 #include <QDateTime>
+#include <QFutureWatcher>
 #include <QObject>
 #include <QTimer>
 
@@ -57,13 +60,20 @@ public:
     void restartTotals();
     void endTotals();
     bool totalsRunning() const;
+    // True from a drop of playlists until their entries are in.
+    bool readingDroppedPlaylists() const;
 
 signals:
+    // Dropped playlists were read and their entries put in; message says what they gave.
+    void droppedPlaylistsTakenIn(const QString& message);
     // The running sums after each file, then once more when the pass is over.
     void totalsProgressed(const RunningTotals& totals);
     void totalsFinished(const RunningTotals& totals);
 
 private:
+    void readDroppedPlaylists(const std::vector<std::string>& paths, int row);
+    void droppedPlaylistsRead();
+
     PlaylistModel* m_model;
     QUndoStack* m_undo;
     PlaylistModel::Tidy m_tidy;
@@ -78,4 +88,8 @@ private:
     FileStamp m_sourceStamp;
     // One pass for all the changes of one command, started once the command is done.
     QTimer m_pendingTotals;
+    // Dropped playlists are read on a worker thread, then put in before this row.
+    QFutureWatcher<DroppedEntries> m_droppedPlaylists;
+    int m_droppedRow = 0;
+    bool m_readingDropped = false;
 };

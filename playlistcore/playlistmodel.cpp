@@ -1,5 +1,6 @@
 #include "playlistmodel.h"
 
+#include "playlistimport.h"
 #include "playlistundo.h"
 #include "rawdir.h"
 
@@ -20,7 +21,8 @@ namespace {
 // Entries dragged within a list; the rows travel in the object itself, not as text.
 const QString kRowType = QStringLiteral("application/x-duvorode-playlist-row");
 
-// The local paths a drop names, as bytes; empty when it names anything but MP3 files and folders.
+// The local paths a drop names, as bytes; empty when it names anything but MP3 files, playlists
+// and folders.
 std::vector<std::string> DroppedPaths(const QMimeData* data)
 {
     if (const auto* tracks = qobject_cast<const TrackPathsMimeData*>(data))
@@ -32,8 +34,9 @@ std::vector<std::string> DroppedPaths(const QMimeData* data)
         const QString local = url.toLocalFile();
         const std::string path = QFile::encodeName(local).toStdString();
         const NativePathInfo info = InspectPath(path);
-        const bool track = info.exists && !info.isFolder && local.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive);
-        if (local.isEmpty() || !(track || info.isFolder))
+        const bool file = info.exists && !info.isFolder;
+        const bool track = file && local.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive);
+        if (local.isEmpty() || !(track || (file && IsPlaylistFileName(path)) || info.isFolder))
             return {};
         paths.push_back(path);
     }
@@ -140,26 +143,38 @@ QMimeData* PlaylistModel::mimeData(const QModelIndexList& indexes) const
     return new PlaylistRowsMimeData(this, indexes);
 }
 
-const std::vector<std::string>& PlaylistModel::droppedTracks(const QMimeData* data) const
+const PlaylistModel::DroppedTracks& PlaylistModel::droppedTracks(const QMimeData* data) const
 {
-    // A drag asks again at every move of the mouse; its folders are listed once.
+    // A drag asks again at every move of the mouse; its folders are listed once. Playlists are
+    // read only once dropped, away from the window's thread.
     const QList<QUrl> urls = data->urls();
     if (m_dropped.data != data || m_dropped.urls != urls) {
-        m_dropped = {data, urls, {}};
+        m_dropped = {data, urls, {}, false};
         std::set<std::string> seen;
         for (const std::string& path : DroppedPaths(data)) {
-            if (InspectPath(path).isFolder)
+            if (InspectPath(path).isFolder) {
                 AddTracksUnder(path, m_dropped.tracks, seen);
-            else
+            } else {
+                m_dropped.playlists = m_dropped.playlists || IsPlaylistFileName(path);
                 m_dropped.tracks.push_back(path);
+            }
         }
     }
-    return m_dropped.tracks;
+    return m_dropped;
 }
 
 int PlaylistModel::dropRow(int row, const QModelIndex& parent) const
 {
     return parent.isValid() ? parent.row() : row < 0 || row > count() ? count() : row;
+}
+
+std::vector<int> PlaylistModel::tidyAfterDrop(const std::vector<std::string>& tracks, int before,
+                                              PlaylistModel& trial) const
+{
+    trial.m_entries = m_entries;
+    for (std::size_t i = 0; i < tracks.size(); ++i)
+        trial.m_entries.insert(trial.m_entries.begin() + before + static_cast<int>(i), PlaylistEntry{{}, tracks[i]});
+    return m_tidy ? m_tidy(trial) : std::vector<int>{};
 }
 
 bool PlaylistModel::addsSomething(const std::vector<std::string>& tracks, int before) const
@@ -170,10 +185,7 @@ bool PlaylistModel::addsSomething(const std::vector<std::string>& tracks, int be
         return true;
     // The drop tried on a copy: it adds nothing when the tidy rule leaves the list as it was.
     PlaylistModel trial;
-    trial.m_entries = m_entries;
-    for (std::size_t i = 0; i < tracks.size(); ++i)
-        trial.m_entries.insert(trial.m_entries.begin() + before + static_cast<int>(i), PlaylistEntry{{}, tracks[i]});
-    const std::vector<int> tidied = m_tidy(trial);
+    const std::vector<int> tidied = tidyAfterDrop(tracks, before, trial);
     if (trial.count() - static_cast<int>(tidied.size()) != count())
         return true;
     std::size_t next = 0;
@@ -189,6 +201,14 @@ bool PlaylistModel::addsSomething(const std::vector<std::string>& tracks, int be
     return false;
 }
 
+int PlaylistModel::tidiedAway(const std::vector<std::string>& tracks, int before) const
+{
+    PlaylistModel trial;
+    const std::vector<int> tidied = tidyAfterDrop(tracks, before, trial);
+    const int end = before + static_cast<int>(tracks.size());
+    return static_cast<int>(std::count_if(tidied.begin(), tidied.end(), [&](int row) { return row >= before && row < end; }));
+}
+
 bool PlaylistModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
                                     const QModelIndex& parent) const
 {
@@ -197,8 +217,10 @@ bool PlaylistModel::canDropMimeData(const QMimeData* data, Qt::DropAction action
     // Entries of this list are moved by the view through moveRows; entries of another list never come in.
     if (const auto* rows = qobject_cast<const PlaylistRowsMimeData*>(data))
         return action == Qt::MoveAction && rows->model() == this && !rows->rows().empty();
-    // A drop that would add nothing is refused, so the pointer says so before the button is let go.
-    return addsSomething(droppedTracks(data), dropRow(row, parent));
+    // A drop that would add nothing is refused, so the pointer says so before the button is let go;
+    // a playlist is taken while none is being read, to say afterwards what became of its entries.
+    const DroppedTracks& dropped = droppedTracks(data);
+    return dropped.playlists ? !m_readingDroppedPlaylists : addsSomething(dropped.tracks, dropRow(row, parent));
 }
 
 bool PlaylistModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
@@ -206,9 +228,12 @@ bool PlaylistModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
 {
     if (qobject_cast<const PlaylistRowsMimeData*>(data) || !canDropMimeData(data, action, row, column, parent))
         return false;
-    const std::vector<std::string> tracks = droppedTracks(data);
+    const DroppedTracks dropped = droppedTracks(data);
     m_dropped = {};
-    emit tracksDropped(tracks, dropRow(row, parent));
+    if (dropped.playlists)
+        emit playlistsDropped(dropped.tracks, dropRow(row, parent));
+    else
+        emit tracksDropped(dropped.tracks, dropRow(row, parent));
     return true;
 }
 

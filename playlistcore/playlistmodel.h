@@ -64,6 +64,10 @@ public:
     void setUndoStack(QUndoStack* stack) { m_undo = stack; }
     // The rule the window applies after a drop, so that a drop that would add nothing is refused.
     void setDropTidy(Tidy tidy) { m_tidy = tidy; }
+    // While dropped playlists are read, further playlists are refused.
+    void setReadingDroppedPlaylists(bool reading) { m_readingDroppedPlaylists = reading; }
+    // How many of tracks the drop's tidy rule removes once they are inserted before row.
+    int tidiedAway(const std::vector<std::string>& tracks, int row) const;
     QUndoStack* undoStack() const { return m_undo; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -75,8 +79,8 @@ public:
     bool moveRows(const QModelIndex& sourceParent, int sourceRow, int count, const QModelIndex& destinationParent,
                   int destinationChild) override;
 
-    // An entry dragged within the list (the view moves it with moveRows), and MP3 files and
-    // folders dropped from outside.
+    // An entry dragged within the list (the view moves it with moveRows), and MP3 files,
+    // playlists and folders dropped from outside.
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     Qt::DropActions supportedDragActions() const override;
     Qt::DropActions supportedDropActions() const override;
@@ -114,6 +118,8 @@ signals:
     // Tracks dropped from outside before row: the files, and each folder's MP3 files in
     // track-list order.
     void tracksDropped(const std::vector<std::string>& paths, int row);
+    // Dropped files of which some are playlists, to be read before their entries go in at row.
+    void playlistsDropped(const std::vector<std::string>& paths, int row);
 
 private:
     friend class InsertCommand;
@@ -129,9 +135,18 @@ private:
     void removeRangeWithoutUndo(int row, int count);
     void moveWithoutUndo(int from, int to);
 
-    // The tracks a drop names, folders standing for the tracks in them and their sub-folders.
-    const std::vector<std::string>& droppedTracks(const QMimeData* data) const;
+    struct DroppedTracks {
+        const QMimeData* data = nullptr;
+        QList<QUrl> urls;
+        std::vector<std::string> tracks;
+        bool playlists = false;   // some of the tracks are playlist files
+    };
+    // The tracks a drop names, folders standing for the tracks in them and their sub-folders;
+    // playlist files stay among them, to be read once dropped.
+    const DroppedTracks& droppedTracks(const QMimeData* data) const;
     int dropRow(int row, const QModelIndex& parent) const;
+    // The list with the tracks inserted before row, in trial, and the rows the tidy rule removes from it.
+    std::vector<int> tidyAfterDrop(const std::vector<std::string>& tracks, int before, PlaylistModel& trial) const;
     bool addsSomething(const std::vector<std::string>& tracks, int before) const;
 
     enum class FileState { Readable, Missing, Unreadable };
@@ -140,11 +155,7 @@ private:
     std::vector<PlaylistEntry> m_entries;
     QUndoStack* m_undo = nullptr;
     Tidy m_tidy = nullptr;
-    struct DroppedTracks {
-        const QMimeData* data = nullptr;
-        QList<QUrl> urls;
-        std::vector<std::string> tracks;
-    };
+    bool m_readingDroppedPlaylists = false;
     mutable DroppedTracks m_dropped;
     // Files are looked at only when an entry is shown, so a long list costs nothing up front.
     mutable std::unordered_map<std::string, FileState> m_fileStates;

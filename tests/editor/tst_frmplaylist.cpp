@@ -1,3 +1,4 @@
+#include "contextmenu.h"
 #include "dragdrop.h"
 #include "editorfixture.h"
 #include "fakeshell.h"
@@ -84,6 +85,8 @@ private slots:
     void undoAndRedoEachChange();
     void saveStartsNewHistory();
     void dragAndDrop();
+    void droppedPlaylistAddsItsEntries();
+    void locateFromMenuIsOneUndoStep();
     void changedOnDiskIsReadAgain();
     void changedOnDiskAskedBeforeSave_data();
     void changedOnDiskAskedBeforeSave();
@@ -697,6 +700,62 @@ void tst_frmPlaylist::dragAndDrop()
     verifyTotals("0:00:08:18", "7.63 MB", 3);
     QTest::keyClick(lstPlay(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(entries(), (QStringList{a, "", b}));
+}
+
+void tst_frmPlaylist::droppedPlaylistAddsItsEntries()
+{
+    const QString a = track("a.mp3");
+    const QString b = track("b.mp3");
+    QVERIFY(openEditor(lines({a})));
+    QVERIFY(ActivateWindow(m_editor));
+    const QString mix = m_f->music + "/mix.m3u8";
+    QVERIFY(writeRaw(mix, "#EXTM3U\nb.mp3\na.mp3\ngone.mp3\n"));
+
+    // Dropped above the one entry, all three come, the track already there too; the one not
+    // found stays as written, greyed.
+    DragAnswers answers = DragOnto(lstPlay(), *FileDrop({mix}), EntryEdge(lstPlay(), 0, false), Qt::CopyAction);
+    QVERIFY(answers.dropped);
+    QTRY_COMPARE(entries(), (QStringList{b, a, m_f->music + "/gone.mp3", a}));
+    QVERIFY(lstPlay()->model()->index(2, 0).data(PlaylistModel::MissingRole).toBool());
+    QTRY_COMPARE(m_f->messages.shown.size(), 1);
+    QCOMPARE(m_f->messages.shown[0].text, "Entries added from mix.m3u8: 3, not found: 1 (shown greyed).");
+    verifyTotals("0:00:12:27", "11.44 MB", 4);
+
+    // A file that is no playlist is refused with a message, and nothing is added.
+    const QString garbage = m_f->music + "/garbage.m3u";
+    QVERIFY(writeRaw(garbage, QByteArray("\x00\x01\x02\xFF\xFE", 5).repeated(100)));
+    answers = DragOnto(lstPlay(), *FileDrop({garbage}), EntryEdge(lstPlay(), 0, false), Qt::CopyAction);
+    QVERIFY(answers.dropped);
+    QTRY_COMPARE(m_f->messages.shown.size(), 2);
+    QVERIFY2(m_f->messages.shown[1].text.startsWith("The playlist garbage.m3u cannot be taken in: "),
+             qPrintable(m_f->messages.shown[1].text));
+    QCOMPARE(entries().size(), 4);
+
+    lstPlay()->setFocus();
+    QTest::keyClick(lstPlay(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(entries(), QStringList{a});
+}
+
+void tst_frmPlaylist::locateFromMenuIsOneUndoStep()
+{
+    const QString a = track("a.mp3");
+    const QString gone = m_f->root.filePath("Old/b.mp3");
+    const QString found = track("b.mp3");
+    QVERIFY(openEditor(lines({a, gone})));
+    QVERIFY(ActivateWindow(m_editor));
+    verifyTotals("0:00:04:09", "3.81 MB", 2);
+
+    m_f->dialogs.answers << QStringList{found};
+    QVERIFY(PickFromContextMenu(lstPlay(), 1, "&Locate..."));
+    QCOMPARE(entries(), (QStringList{a, found}));
+    verifyTotals("0:00:08:18", "7.63 MB", 2);
+
+    // The menu took the activation; it goes back to the window as the menu closes on a screen.
+    QVERIFY(ActivateWindow(m_editor));
+    lstPlay()->setFocus();
+    QTest::keyClick(lstPlay(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(entries(), (QStringList{a, gone}));
+    verifyTotals("0:00:04:09", "3.81 MB", 2);
 }
 
 void tst_frmPlaylist::changedOnDiskIsReadAgain()

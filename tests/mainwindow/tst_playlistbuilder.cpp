@@ -1,5 +1,6 @@
 #include "mainwindowfixture.h"
 
+#include "contextmenu.h"
 #include "filelistbox.h"
 #include "dragdrop.h"
 #include "folderlist.h"
@@ -45,6 +46,8 @@ private slots:
     void dragFromTrackList();
     void dropRefused_data();
     void dropRefused();
+    void droppedPlaylistAddsItsEntries();
+    void locateFromMenuIsOneUndoStep();
 
 private:
     static void tickAndAdd(MainWindowFixture& f, const QList<int>& rows);
@@ -629,6 +632,66 @@ void tst_PlaylistBuilder::dropRefused()
     QVERIFY(!answers.moved);
     QVERIFY(!answers.dropped);
     QCOMPARE(playlist->Items(), QStringList({"a.mp3"}));
+}
+
+void tst_PlaylistBuilder::droppedPlaylistAddsItsEntries()
+{
+    MainWindowFixture f;
+    addTracks(f, {"a.mp3", "b.mp3"});
+    frmVarev& w = f.load();
+    tickAndAdd(f, {0});
+    QVERIFY(ActivateWindow(&w));
+    auto* playlist = f.ui->List2;
+    const QString mix = f.root.filePath("mix.m3u8");
+    QFile file(mix);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBF#EXTM3U\r\n#EXTINF:249,B\r\nmusic/b.mp3\r\nmusic/a.mp3\r\n"
+               "http://radio.example/live.mp3\r\nmusic/notes.txt\r\n");
+    file.close();
+
+    // The playlist's tracks come as Add brings them: a, there already, keeps its first place.
+    const DragAnswers answers = DragOnto(playlist, *FileDrop({mix}), playlist->viewport()->rect().center(), Qt::CopyAction);
+    QVERIFY(answers.dropped);
+    // Read away from the window's thread, the entries come a moment later.
+    QTRY_COMPARE(playlistState(f, f.music), "a.mp3,b.mp3|a.mp3,b.mp3");
+    QTRY_COMPARE(f.messages.shown.size(), 1);
+    const QString message = f.messages.shown[0].text;
+    QVERIFY2(message.startsWith("Entries added from mix.m3u8: 2; skipped: 2\n"), qPrintable(message));
+    QVERIFY2(message.endsWith("\nLeft out as already in the playlist: 1"), qPrintable(message));
+    QTRY_COMPARE(f.ui->lblTimeTotal2->text(), QString("Playlist Time: 0:00:08:18"));
+
+    playlist->setFocus();
+    QTest::keyClick(playlist, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(playlist->Items(), QStringList({"a.mp3"}));
+}
+
+void tst_PlaylistBuilder::locateFromMenuIsOneUndoStep()
+{
+    MainWindowFixture f;
+    addTracks(f, {"a.mp3", "b.mp3"});
+    frmVarev& w = f.load();
+    tickAndAdd(f, {0, 1});
+    QVERIFY(ActivateWindow(&w));
+    auto* playlist = f.ui->List2;
+    auto* time = f.ui->lblTimeTotal2;
+    QTRY_COMPARE(time->text(), QString("Playlist Time: 0:00:08:18"));
+    const QString moved = f.root.filePath("moved");
+    QVERIFY(QDir().mkpath(moved));
+    QVERIFY(QFile::rename(f.music + "/b.mp3", moved + "/b.mp3"));
+    time->setText("stale");
+
+    f.dialogs.answers << QStringList{moved + "/b.mp3"};
+    QVERIFY(PickFromContextMenu(playlist, 1, "&Locate..."));
+    QCOMPARE(f.ui->List3->Items(), QStringList({f.music + "/a.mp3", moved + "/b.mp3"}));
+    QCOMPARE(playlist->Items(), QStringList({"a.mp3", "b.mp3"}));
+    QTRY_COMPARE(time->text(), QString("Playlist Time: 0:00:08:18"));
+
+    // The menu took the activation; it goes back to the window as the menu closes on a screen.
+    QVERIFY(ActivateWindow(&w));
+    playlist->setFocus();
+    QTest::keyClick(playlist, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.ui->List3->Items(), QStringList({f.music + "/a.mp3", f.music + "/b.mp3"}));
+    QTRY_COMPARE(time->text(), QString("Playlist Time: 0:00:04:09"));
 }
 
 void tst_PlaylistBuilder::droppedFolderStandsForItsTracks()

@@ -1,6 +1,7 @@
 #include "playlistediting.h"
 
 #include <QFile>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +27,7 @@ private slots:
     void removingNothingCountsAgain();
     void saveStartsNewHistory();
     void sourceFileFollowed();
+    void droppedPlaylistReadAwayFromTheWindow();
 };
 
 namespace {
@@ -239,4 +241,45 @@ void tst_PlaylistEditing::sourceFileFollowed()
 }
 
 QTEST_GUILESS_MAIN(tst_PlaylistEditing)
+void tst_PlaylistEditing::droppedPlaylistReadAwayFromTheWindow()
+{
+    QTemporaryDir dir;
+    const auto write = [&dir](const QString& name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(write("a.mp3", "\xFF\xFB\x90\x64"));
+    QVERIFY(write("b.mp3", "\xFF\xFB\x90\x64"));
+    QVERIFY(write("mix.m3u8", "a.mp3\nb.mp3\n"));
+    QVERIFY(write("other.m3u", "b.mp3\n"));
+    const auto drop = [&dir](const QString& name) {
+        auto data = std::make_unique<QMimeData>();
+        data->setUrls({QUrl::fromLocalFile(dir.filePath(name))});
+        return data;
+    };
+    PlaylistEditing editing(DoubleRows, byName);
+    editing.load(entries({"b"}));
+    PlaylistModel* model = editing.model();
+    QSignalSpy taken(&editing, &PlaylistEditing::droppedPlaylistsTakenIn);
+
+    // Accepted unread; the entries come once the worker has read the file, as one step.
+    const auto mix = drop("mix.m3u8");
+    QVERIFY(model->canDropMimeData(mix.get(), Qt::CopyAction, -1, 0, {}));
+    QVERIFY(model->dropMimeData(mix.get(), Qt::CopyAction, -1, 0, {}));
+    QVERIFY(editing.readingDroppedPlaylists());
+    QCOMPARE(names(*model), Entries{"b"});
+    QVERIFY(!model->canDropMimeData(drop("other.m3u").get(), Qt::CopyAction, -1, 0, {}));
+    QTRY_COMPARE(taken.size(), 1);
+    QCOMPARE(names(*model), (Entries{"b", "a.mp3", "b.mp3"}));
+    QCOMPARE(editing.undoStack()->count(), 1);
+    QVERIFY(model->canDropMimeData(drop("other.m3u").get(), Qt::CopyAction, -1, 0, {}));
+
+    // A list loaded meanwhile takes nothing of a drop on the list before it.
+    QVERIFY(model->dropMimeData(drop("mix.m3u8").get(), Qt::CopyAction, 0, 0, {}));
+    editing.load(entries({"c"}));
+    QTRY_VERIFY(!editing.readingDroppedPlaylists());
+    QCOMPARE(taken.size(), 1);
+    QCOMPARE(names(*model), Entries{"c"});
+}
+
 #include "tst_playlistediting.moc"

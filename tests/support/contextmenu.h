@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+
+// Right-clicks the entry at row as the mouse does and picks the action of the menu that opens
+// whose text is given; false when no menu opens or it has no enabled action of that text.
+inline bool PickFromContextMenu(QAbstractItemView* list, int row, const QString& text)
+{
+    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &event);
+    if (!QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }))
+        return false;
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* picked = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == text && action->isEnabled())
+            picked = action;
+    menu->hide();
+    if (picked == nullptr)
+        return false;
+    picked->trigger();
+    return true;
+}
