@@ -116,8 +116,6 @@ void ReadAhead::work()
         const auto start = std::chrono::steady_clock::now();
         result.success = result.analyser.refresh();
         const bool slow = std::chrono::steady_clock::now() - start > kSlowRead;
-        result.seconds = result.analyser.seconds();
-        result.FileSize = result.analyser.FileSize();
 
         lock.lock();
         m_slots[index % m_window].emplace(std::move(result));
@@ -197,20 +195,8 @@ bool ReadAhead::tryNext(ReadAheadResult& result)
     return true;
 }
 
-bool ReadAhead::nextReady() const
-{
-    const std::lock_guard lock(m_mutex);
-    return !m_cancelled && headReadyLocked();
-}
-
 bool ReadAhead::atEnd() const
 {
     const std::lock_guard lock(m_mutex);
     return m_consumed >= m_paths.size();
-}
-
-std::size_t ReadAhead::consumed() const
-{
-    const std::lock_guard lock(m_mutex);
-    return m_consumed;
 }

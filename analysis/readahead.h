@@ -16,16 +16,15 @@
 struct ReadAheadResult {
     std::size_t index = 0;
     bool success = false;
-    std::int32_t seconds = 0;
-    std::int64_t FileSize = 0;
     clsMP3time analyser;
 };
 
 struct ReadAheadOptions {
     // The most worker threads. Reading file heads waits on the disk or the network far more
-    // than on the processor, so the pool grows to this as soon as reads turn out slow; from
-    // the cache, as many threads as processors do best.
-    unsigned threads = 12;
+    // than on the processor, so each read that turns out slow adds a thread, which
+    // doubles the pool with every round of reads; from the cache, as many threads as
+    // processors do best.
+    unsigned threads = 16;
     // How many files may be read (or being read) ahead of the one the consumer takes next.
     std::size_t window = 48;
     // Called on a worker thread, with no lock held, when results are ready after a tryNext
@@ -54,12 +53,9 @@ public:
     bool next(ReadAheadResult& result);
     // Takes the next result in list order only when it is ready; never blocks for a read.
     bool tryNext(ReadAheadResult& result);
-    // Whether tryNext would give a result now.
-    bool nextReady() const;
     // Whether every result was taken.
     bool atEnd() const;
     std::size_t size() const { return m_paths.size(); }
-    std::size_t consumed() const;
     // Not from inside a callback: it waits for the worker that runs it.
     void cancel();
 

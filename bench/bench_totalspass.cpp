@@ -48,27 +48,10 @@ constexpr int kTracks = 10;
 constexpr int kWarmRounds = 5;
 constexpr int kColdRounds = 5;
 constexpr int kEditorRounds = 5;
-constexpr double kLoopAimMs = 50;
+constexpr double kLoopAimMs = 16;
 constexpr qint64 kGiveUpMs = 120000;
 
-struct Totals {
-    double seconds = 0;
-    double bytes = 0;
-};
-
-// The pass without a window: one analyser, one file after another.
-Totals BareRefreshLoop(const std::vector<std::string>& paths)
-{
-    clsMP3time analyser;
-    Totals totals;
-    for (const std::string& path : paths) {
-        analyser.FileName(path);
-        analyser.refresh();
-        totals.seconds += analyser.seconds();
-        totals.bytes += static_cast<double>(analyser.FileSize());
-    }
-    return totals;
-}
+using Totals = RunningTotals;
 
 double ProcessorMs()
 {
@@ -470,7 +453,7 @@ int main(int argc, char* argv[])
         coldReadAheads.push_back(Timed([&] {
             ReadAhead reads(paths);
             for (ReadAheadResult result; reads.next(result);)
-                sink += result.FileSize;
+                sink += result.analyser.FileSize();
         }));
     }
     Keep(sink);
@@ -482,7 +465,7 @@ int main(int argc, char* argv[])
                 kWarmRounds);
     PrintTimes("bare refresh loop, 1 thread:", bareLoops);
     PrintTimes("window's folder pass:", warmPasses);
-    Verdict("pass / bare loop", warmPasses, bareLoops, 1.0);
+    Verdict("pass / bare loop", warmPasses, bareLoops, 0.7);
     std::printf("    processor time, pass / bare loop: %.2fx (medians), what the wall ratio tends to on a busy machine\n",
                 Median(warmPasses, &LoopRun::processorMs) / Median(bareLoops, &LoopRun::processorMs));
     std::printf("    album by album instead (%zu folders, one clicked pass each, summed): %.1f ms against a bare loop "
@@ -495,7 +478,7 @@ int main(int argc, char* argv[])
     } else {
         PrintTimes("floor loop, 1 thread:", floorLoops);
         PrintTimes("window's folder pass:", coldPasses);
-        Verdict("pass / floor loop", coldPasses, floorLoops, 0.6);
+        Verdict("pass / floor loop", coldPasses, floorLoops, 0.45);
         PrintTimes("read-ahead alone, no window:", coldReadAheads);
         std::printf("    read-ahead alone / floor loop: %.2fx best (no aim)\n", Best(coldReadAheads) / Best(floorLoops));
     }
@@ -506,7 +489,7 @@ int main(int argc, char* argv[])
     PrintTimes("shown:", editor.shown);
     std::printf("    of which LoadPlaylist itself (medians): hidden %.1f ms, shown %.1f ms\n",
                 Median(editor.hidden, &LoopRun::startMs), Median(editor.shown, &LoopRun::startMs));
-    Verdict("shown / hidden", editor.shown, editor.hidden, 1.3);
+    Verdict("shown / hidden", editor.shown, editor.hidden, 1.1);
 
     std::printf("\n(e) the longest time the event loop went without turning (1 ms timer), aim at most %.0f ms\n",
                 kLoopAimMs);

@@ -170,8 +170,8 @@ int Run(int argc, char* argv[], Output& out)
     while (reader.next(result)) {
         const Track& track = tracks[result.index];
         allSucceeded = allSucceeded && result.success;
-        totalSeconds += result.seconds;
-        totalBytes += static_cast<double>(result.FileSize);
+        totalSeconds += result.analyser.seconds();
+        totalBytes += static_cast<double>(result.analyser.FileSize());
         text.clear();
         if (json) {
             AppendTrackJson(text, track.path, result.success, result.analyser);

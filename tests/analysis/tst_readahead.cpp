@@ -160,16 +160,13 @@ void TestReadAhead::resultsInListOrder()
         const Expected& expected = m_expected[taken];
         QCOMPARE(result.analyser.FileName(), paths[taken]);
         QCOMPARE(result.success, expected.success);
-        QCOMPARE(result.FileSize, expected.fileSize);
-        QCOMPARE(result.seconds, expected.seconds);
-        QCOMPARE(result.analyser.seconds(), expected.seconds);
         QCOMPARE(result.analyser.FileSize(), expected.fileSize);
+        QCOMPARE(result.analyser.seconds(), expected.seconds);
         QCOMPARE(result.analyser.BitRate(), expected.bitRate);
         ++taken;
     }
     QCOMPARE(taken, paths.size());
     QVERIFY(reader.atEnd());
-    QVERIFY(!reader.nextReady());
     QVERIFY(!reader.tryNext(result));
     QVERIFY(!reader.next(result));
 }
@@ -199,7 +196,7 @@ void TestReadAhead::wakeUpsDriveANonBlockingConsumer()
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!reader.tryNext(result));
-    QVERIFY(!reader.nextReady());
+    QVERIFY(!reader.tryNext(result));
     QVERIFY(clock.elapsed() < 1000);
     gate.open();
 
@@ -215,7 +212,7 @@ void TestReadAhead::wakeUpsDriveANonBlockingConsumer()
         }
         while (reader.tryNext(result)) {
             QCOMPARE(result.index, taken);
-            QCOMPARE(result.FileSize, m_expected[taken].fileSize);
+            QCOMPARE(result.analyser.FileSize(), m_expected[taken].fileSize);
             ++taken;
         }
     }
@@ -383,9 +380,9 @@ void TestReadAhead::filesChangeDuringPass()
         QCOMPARE(result.index, k);
         // The read cannot have started before the change: it lay past the window then.
         const bool settled = k >= changeAt(k) + kWindow;
-        const bool isOld = result.success && result.FileSize == oldSize(k);
-        const bool isNew = result.success && result.FileSize == newSize(k);
-        const bool isGone = !result.success && result.FileSize == 0 && result.seconds == 0;
+        const bool isOld = result.success && result.analyser.FileSize() == oldSize(k);
+        const bool isNew = result.success && result.analyser.FileSize() == newSize(k);
+        const bool isGone = !result.success && result.analyser.FileSize() == 0 && result.analyser.seconds() == 0;
         switch (Change(k % 4)) {
         case Create:
             QVERIFY2(isNew || (!settled && isGone), qPrintable(QString::number(k)));

@@ -1,5 +1,5 @@
 #include "mp3fixture.h"
-#include "totalspass.h"
+#include "serialtotals.h"
 #include "trackreport.h"
 
 #include <QDir>
@@ -232,8 +232,7 @@ void TestStatsCli::totalsFromTheReportedReads()
     const DisplaySeparators sep;
     QCOMPARE(timeLine, QByteArray::fromStdString("Total Time: " + FormatTotalTime(seconds, sep)));
     QCOMPARE(sizeLine, QByteArray::fromStdString("Total Size: " + FormatTotalSize(bytes, sep)));
-    RunningTotals pass;
-    QVERIFY(RunTotalsPass(paths, {}, &pass));
+    const RunningTotals pass = SerialTotals(paths).back();
     QCOMPARE(pass.seconds, seconds);
     QCOMPARE(pass.bytes, bytes);
     QCOMPARE(timeLine, QByteArray("Total Time: 0:00:08:28"));
