@@ -178,21 +178,18 @@ void frmPlaylist::UpdatePlaylistTotals()
     m_totalsJob = std::make_unique<TotalsJob>(m_entries->paths());
     const DisplaySeparators sep = CurrentSeparators();
     connect(m_totalsJob.get(), &TotalsJob::progressed, this,
-            [this, sep](const RunningTotals& totals) { showTotals(totals, sep, false); });
+            [this, sep](const RunningTotals& totals) { showTotals(totals, sep); });
     connect(m_totalsJob.get(), &TotalsJob::finished, this,
-            [this, sep](const RunningTotals& totals) { showTotals(totals, sep, true); });
+            [this, sep](const RunningTotals& totals) { showTotals(totals, sep); });
     m_totalsJob->start();
 }
 
-void frmPlaylist::showTotals(const RunningTotals& totals, const DisplaySeparators& sep, bool final)
+void frmPlaylist::showTotals(const RunningTotals& totals, const DisplaySeparators& sep)
 {
     const PlaylistTotalsCaptions captions = MakePlaylistTotalsCaptions(totals, m_entries->count(), sep);
-    const bool paint = final || m_pacer.due();
     for (const auto& [label, text] : {std::pair{lblTimeTotal2, captions.time}, std::pair{lblSize2, captions.size},
-                                      std::pair{lblTracks, captions.tracks}}) {
-        label->setUpdatesEnabled(paint);
+                                      std::pair{lblTracks, captions.tracks}})
         label->setText(text);
-    }
 }
 
 void frmPlaylist::cmdUp_Click()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "commondialog.h"
-#include "framepacer.h"
 #include "playlisttotals.h"
 #include "playlistundo.h"
 #include "totalsjob.h"
@@ -50,7 +49,7 @@ private:
     void connectKeys();
     void SetPlaylistName(const QString& name);
     // Every call sets the texts; they are painted at the screen's pace, and always when final.
-    void showTotals(const RunningTotals& totals, const DisplaySeparators& sep, bool final);
+    void showTotals(const RunningTotals& totals, const DisplaySeparators& sep);
     QWidget* messageOwner();
     // Selects the row given (unless -1) and reruns the totals after an undo or redo.
     PlaylistChanged restored();
@@ -80,5 +79,4 @@ private:
 
     // Replacing or dropping the job ends its pass.
     std::unique_ptr<TotalsJob> m_totalsJob;
-    FramePacer m_pacer;
 };

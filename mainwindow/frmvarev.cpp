@@ -256,7 +256,6 @@ void frmVarev::keyPressEvent(QKeyEvent* event)
 
 void frmVarev::setLabel(QLabel* label, const QString& text)
 {
-    label->setUpdatesEnabled(true);
     label->setText(text);
     // Labels size themselves to their text.
     const QSize size = label->sizeHint();
@@ -273,32 +272,13 @@ TotalsJob& frmVarev::startTotalsJob(std::unique_ptr<TotalsJob>& job, std::vector
 {
     job = std::make_unique<TotalsJob>(std::move(paths));
     const DisplaySeparators sep = CurrentSeparators();
+    // The job reports at the screen's pace, so every report is painted.
     connect(job.get(), &TotalsJob::progressed, this, [=, this](const RunningTotals& totals) {
-        writeRunningTotals(timeLabel, timeCaption + QString::fromStdString(FormatTotalTime(totals.seconds, sep)),
-                           sizeLabel, sizeCaption + QString::fromStdString(FormatTotalSize(totals.bytes, sep)));
+        setLabel(timeLabel, timeCaption + QString::fromStdString(FormatTotalTime(totals.seconds, sep)));
+        setLabel(sizeLabel, sizeCaption + QString::fromStdString(FormatTotalSize(totals.bytes, sep)));
     });
-    connect(job.get(), &TotalsJob::finished, this, [=, this] { finishRunningTotals(timeLabel, sizeLabel); });
     job->start();
     return *job;
-}
-
-void frmVarev::writeRunningTotals(QLabel* timeLabel, const QString& time, QLabel* sizeLabel, const QString& size)
-{
-    const bool paint = m_pacer.due();
-    for (const auto& [label, text] : {std::pair{timeLabel, time}, std::pair{sizeLabel, size}}) {
-        if (paint) {
-            setLabel(label, text);
-        } else {
-            label->setUpdatesEnabled(false);
-            label->setText(text);
-        }
-    }
-}
-
-void frmVarev::finishRunningTotals(QLabel* timeLabel, QLabel* sizeLabel)
-{
-    for (QLabel* label : {timeLabel, sizeLabel})
-        setLabel(label, label->text());
 }
 
 void frmVarev::Form_Load()

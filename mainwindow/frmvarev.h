@@ -1,7 +1,6 @@
 #pragma once
 
 #include "commondialog.h"
-#include "framepacer.h"
 #include "frmplaylist.h"
 #include "playlistundo.h"
 #include "totalsjob.h"
@@ -133,8 +132,6 @@ private:
     void List2_DragMove(int from, int to);
     void List2_DropTracks(const std::vector<std::string>& paths);
     void setLabel(QLabel* label, const QString& text);
-    void writeRunningTotals(QLabel* timeLabel, const QString& time, QLabel* sizeLabel, const QString& size);
-    void finishRunningTotals(QLabel* timeLabel, QLabel* sizeLabel);
     void reportDirRefused(const QString& path);
 
     // The playlist being built, shown by List2 (names) and List3 (paths).
@@ -151,6 +148,5 @@ private:
     // Replacing or dropping a job ends its pass: a newer pass, a changed list, closing the window.
     std::unique_ptr<TotalsJob> m_folderJob;
     std::unique_ptr<TotalsJob> m_playlistJob;
-    FramePacer m_pacer;
     bool m_listsFolderReported = false;
 };

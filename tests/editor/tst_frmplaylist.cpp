@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -503,15 +502,8 @@ void tst_frmPlaylist::passInterrupted()
     QVERIFY(openEditor(lines({a, b, c})));
     m_dialogs->answers << QStringList{a};
 
-    // The change comes while the pass runs, after it has done one track.
+    // The change comes while the pass runs: its reads are under way, its sums not yet shown.
     m_editor->UpdatePlaylistTotals();
-    const QString afterOne = QStringLiteral("Playlist Time: 0:00:04:09");
-    // One turn of the event loop at a time: the pass takes at most one file per turn.
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 5000 && label("lblTimeTotal2") != afterOne)
-        QCoreApplication::processEvents();
-    QCOMPARE(label("lblTimeTotal2"), afterOne);
     QVERIFY(m_editor->totalsRunning());
     if (change == "remove") {
         lstPlay()->SetListIndex(2);
