@@ -60,6 +60,14 @@ T* hidden(T* control)
     return control;
 }
 
+// Controls that only hold data: hidden too, so they lay out and measure nothing.
+template <typename T>
+T* dataOnly(T* control)
+{
+    control->hide();
+    return hidden(control);
+}
+
 } // namespace
 
 frmVarev::frmVarev(QWidget* parent) : QWidget(parent), CDlg1(this)
@@ -84,8 +92,8 @@ void frmVarev::createControls()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    txtDir = hidden(new QLineEdit(this));
-    txtEditPath = hidden(new QLineEdit(this));
+    txtDir = dataOnly(new QLineEdit(this));
+    txtEditPath = dataOnly(new QLineEdit(this));
     lstPlay = new ListBox(this);
     lstPlay->AddItem(QStringLiteral("lstPlay"));
     cmdAddTimes2 = hidden(new QPushButton(tr("Add"), this));
@@ -93,7 +101,7 @@ void frmVarev::createControls()
     m_playlist = new PlaylistModel(this);
     m_undo = new QUndoStack(this);
     m_tracks = new TrackListModel(this);
-    List3 = hidden(new ListBox(this));
+    List3 = dataOnly(new ListBox(this));
     List3->setListModel(m_playlist, PlaylistModel::PathTextRole);
     List2 = new ListBox(this);
     List2->setListModel(m_playlist);
@@ -104,7 +112,7 @@ void frmVarev::createControls()
     Dir1 = new FolderList(this);
     cmdAddTimes = hidden(new QPushButton(tr("&Totals"), this));
     Text1 = new TextBox(this);
-    File1 = hidden(new FileListBox(m_tracks, this));
+    File1 = dataOnly(new FileListBox(m_tracks, this));
     Drive1 = new DriveList(this);
     Label3 = new QLabel(tr("Track Stats"), this);
     Line2 = new QFrame(this);
