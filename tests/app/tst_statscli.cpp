@@ -98,6 +98,7 @@ private slots:
     void jsonLines();
     void totals();
     void missingPath();
+    void manyArgumentsKeepTheirOrder();
     void usageErrors();
     void totalsFromTheReportedReads();
     void lostOutput_data();
@@ -197,6 +198,35 @@ void TestStatsCli::missingPath()
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, Report(m_dir, QStringLiteral("song.mp3")) + "\nData Not Available\n");
     QVERIFY(run.err.contains("gone.mp3"));
+}
+
+void TestStatsCli::manyArgumentsKeepTheirOrder()
+{
+    // More arguments than are looked at together, so that later ones may be looked at first: a
+    // folder, a file, a missing file and a folder without tracks.
+    const QStringList kinds = {m_dir.path(), m_dir.filePath(QStringLiteral("song.mp3")),
+                               m_dir.filePath(QStringLiteral("gone.mp3")), m_dir.filePath(QStringLiteral("sub.mp3"))};
+    QList<QByteArray> alone;
+    for (const QString& kind : kinds)
+        alone.append(Stats({kind}).out);
+    QStringList arguments;
+    QByteArray expected;
+    QList<QByteArray> errors;
+    for (int i = 0; i < 41; ++i) {
+        const qsizetype kind = i % kinds.size();
+        arguments.append(kinds.at(kind));
+        if (!alone.at(kind).isEmpty())
+            expected += (expected.isEmpty() ? QByteArray() : QByteArray("\n")) + alone.at(kind);
+        if (kind == 2)
+            errors.append(QFile::encodeName(kinds.at(kind)));
+    }
+    const Run run = Stats(arguments);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, expected);
+    const QList<QByteArray> errorLines = run.err.trimmed().split('\n');
+    QCOMPARE(errorLines.size(), errors.size());
+    for (qsizetype i = 0; i < errors.size(); ++i)
+        QVERIFY2(errorLines.at(i).endsWith(errors.at(i)), errorLines.at(i).constData());
 }
 
 void TestStatsCli::usageErrors()
