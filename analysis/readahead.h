@@ -21,9 +21,8 @@ struct ReadAheadResult {
 
 struct ReadAheadOptions {
     // The most worker threads. Reading file heads waits on the disk or the network far more
-    // than on the processor, so each read that turns out slow adds a thread, which
-    // doubles the pool with every round of reads; from the cache, as many threads as
-    // processors do best.
+    // than on the processor, so the pool grows by a thread for every two slow reads while
+    // most reads are slow; from the cache, as many threads as processors do best.
     unsigned threads = 16;
     // How many files may be read (or being read) ahead of the one the consumer takes next.
     std::size_t window = 48;
@@ -93,5 +92,8 @@ private:
     bool m_wakeUpArmed = true;
     bool m_cancelled = false;
     std::size_t m_maxThreads = 1;
+    // Reads finished in the current round of judging, and how many of them were slow.
+    std::size_t m_readsInRound = 0;
+    std::size_t m_slowInRound = 0;
     std::vector<std::thread> m_threads;
 };
