@@ -66,7 +66,28 @@ struct LoopRun {
     double worstGapMs = 0;   // the longest time between two turns of the loop
     double worstJobGapMs = 0;  // the same, leaving out the start call
     double processorMs = 0;  // all threads of the process
+    double majorFaults = 0;  // pages the window's thread had to wait for the disk to bring in
+    double runQueueMs = 0;   // how long the window's thread was ready to run but had no processor
 };
+
+// The time this thread has spent waiting for a processor, from the scheduler's own count.
+double RunQueueMs()
+{
+    std::FILE* stats = std::fopen("/proc/thread-self/schedstat", "r");
+    unsigned long long running = 0;
+    unsigned long long waiting = 0;
+    const bool read = stats != nullptr && std::fscanf(stats, "%llu %llu", &running, &waiting) == 2;
+    if (stats != nullptr)
+        std::fclose(stats);
+    return read ? static_cast<double>(waiting) / 1e6 : 0;
+}
+
+double MajorFaults()
+{
+    rusage usage;
+    ::getrusage(RUSAGE_THREAD, &usage);
+    return static_cast<double>(usage.ru_majflt);
+}
 
 // Runs check on every event of one type that reaches the watched object.
 class EventHook final : public QObject {
@@ -100,6 +121,8 @@ LoopRun RunOnLoop(const std::function<void()>& start, const std::function<bool()
     qint64 worstGap = 0;
     qint64 worstJobGap = 0;
     double processorBefore = 0;
+    double faultsBefore = 0;
+    double queuedBefore = 0;
     bool ended = false;
     const auto check = [&] {
         if (startedAt < 0 || ended || !done())
@@ -108,6 +131,8 @@ LoopRun RunOnLoop(const std::function<void()>& start, const std::function<bool()
         const qint64 now = clock.nsecsElapsed();
         run.ms = static_cast<double>(now - startedAt) / 1e6;
         run.processorMs = ProcessorMs() - processorBefore;
+        run.majorFaults = MajorFaults() - faultsBefore;
+        run.runQueueMs = RunQueueMs() - queuedBefore;
         worstGap = std::max(worstGap, now - lastTurn);
         worstJobGap = std::max(worstJobGap, now - std::max(lastTurn, startReturnedAt));
         loop.quit();
@@ -133,6 +158,8 @@ LoopRun RunOnLoop(const std::function<void()>& start, const std::function<bool()
         watched->installEventFilter(&hook);
     QTimer::singleShot(0, &loop, [&] {
         processorBefore = ProcessorMs();
+        faultsBefore = MajorFaults();
+        queuedBefore = RunQueueMs();
         startedAt = clock.nsecsElapsed();
         lastTurn = startedAt;
         start();
@@ -357,7 +384,7 @@ void PrintTimes(const char* label, const std::vector<LoopRun>& runs)
 void Verdict(const char* figure, const std::vector<LoopRun>& measured, const std::vector<LoopRun>& baseline, double aim)
 {
     const double ratio = Best(measured) / Best(baseline);
-    std::printf("    %s: %.2fx best (%.2fx median); aim at most %.1fx: %s\n", figure, ratio,
+    std::printf("    %s: %.2fx best (%.2fx median); aim at most %.2fx: %s\n", figure, ratio,
                 Median(measured) / Median(baseline), aim, ratio <= aim ? "met" : "NOT met");
 }
 
@@ -493,7 +520,8 @@ int main(int argc, char* argv[])
 
     std::printf("\n(e) the longest time the event loop went without turning (1 ms timer), aim at most %.0f ms\n",
                 kLoopAimMs);
-    std::printf("    %-28s %10s %20s %20s\n", "", "worst gap", "the starting call", "gap after the call");
+    std::printf("    %-28s %10s %20s %20s %14s %22s\n", "", "worst gap", "the starting call", "gap after the call",
+                "major faults", "waiting for a processor");
     const std::pair<const char*, const std::vector<LoopRun>*> phases[] = {
         {"(a) warm folder pass", &warmPasses},   {"(b) cold folder pass", &coldPasses},
         {"(c) editor load, hidden", &editor.hidden}, {"(c) editor load, shown", &editor.shown},
@@ -503,8 +531,9 @@ int main(int argc, char* argv[])
     for (const auto& [name, runs] : phases) {
         if (runs->empty())
             continue;
-        std::printf("    %-28s %7.1f ms %17.1f ms %17.1f ms\n", name, Worst(*runs, &LoopRun::worstGapMs),
-                    Worst(*runs, &LoopRun::startMs), Worst(*runs, &LoopRun::worstJobGapMs));
+        std::printf("    %-28s %7.1f ms %17.1f ms %17.1f ms %14.0f %19.1f ms\n", name, Worst(*runs, &LoopRun::worstGapMs),
+                    Worst(*runs, &LoopRun::startMs), Worst(*runs, &LoopRun::worstJobGapMs),
+                    Worst(*runs, &LoopRun::majorFaults), Worst(*runs, &LoopRun::runQueueMs));
         worst = std::max(worst, Worst(*runs, &LoopRun::worstGapMs));
     }
     std::printf("    worst: %.1f ms; aim at most %.0f ms: %s\n", worst, kLoopAimMs, worst <= kLoopAimMs ? "met" : "NOT met");
