@@ -120,6 +120,8 @@ void ReadAhead::work()
         const auto start = std::chrono::steady_clock::now();
         result.success = result.analyser.refresh();
         const bool slow = std::chrono::steady_clock::now() - start > kSlowRead;
+        if (m_options.onRead)
+            m_options.onRead(result);
 
         lock.lock();
         m_slots[index % m_window].emplace(std::move(result));

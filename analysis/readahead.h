@@ -17,6 +17,8 @@ struct ReadAheadResult {
     std::size_t index = 0;
     bool success = false;
     clsMP3time analyser;
+    // What ReadAheadOptions::onRead made of the file, if anything.
+    std::string text;
 };
 
 struct ReadAheadOptions {
@@ -33,6 +35,9 @@ struct ReadAheadOptions {
     std::function<void()> onResultReady;
     // Called on a worker thread just before it reads the file at index; for progress and tests.
     std::function<void(std::size_t index)> onReadStarted;
+    // Called on a worker thread with each result before it is handed over, with no lock held:
+    // work on the result, such as formatting it into its text, runs beside the reads.
+    std::function<void(ReadAheadResult& result)> onRead;
 };
 
 // Analyses a list of files on a few worker threads, a bounded window ahead of the consumer,

@@ -198,34 +198,37 @@ int Run(int argc, char* argv[], Output& out)
     paths.reserve(tracks.size());
     for (const Track& track : tracks)
         paths.push_back(track.path);
-    ReadAhead reader(std::move(paths));
+    ReadAheadOptions reading;
+    // Formatting costs about what a warm read does, so the reading threads do it too.
+    reading.onRead = [&tracks, json, sep](ReadAheadResult& result) {
+        const Track& track = tracks[result.index];
+        std::string& text = result.text;
+        if (json) {
+            AppendTrackJson(text, track.path, result.success, result.analyser);
+            return;
+        }
+        if (result.index != 0)
+            text += '\n';
+        if (result.success) {
+            const std::string name = DisplayPath(track.path.substr(track.nameStart)).toStdString();
+            text += TrackStatsReport(result.analyser, name, sep);
+        } else {
+            text += "Data Not Available\n";
+        }
+    };
+    ReadAhead reader(std::move(paths), std::move(reading));
 
     bool allSucceeded = true;
     // Summed in list order as the window's totals pass sums them.
     double totalSeconds = 0;
     double totalBytes = 0;
     ReadAheadResult result;
-    std::string text;
     while (reader.next(result)) {
-        const Track& track = tracks[result.index];
         allSucceeded = allSucceeded && result.success;
         totalSeconds += result.analyser.seconds();
         totalBytes += static_cast<double>(result.analyser.FileSize());
-        text.clear();
-        if (json) {
-            AppendTrackJson(text, track.path, result.success, result.analyser);
-        } else {
-            if (result.index != 0)
-                text += '\n';
-            if (result.success) {
-                const std::string name = DisplayPath(track.path.substr(track.nameStart)).toStdString();
-                text += TrackStatsReport(result.analyser, name, sep);
-            } else {
-                text += "Data Not Available\n";
-            }
-        }
         // Nobody sees the rest once the output is lost.
-        if (!out.write(text))
+        if (!out.write(result.text))
             return kExitOutputLost;
     }
 

@@ -84,6 +84,7 @@ private slots:
     void resultsInListOrder();
     void wakeUpsDriveANonBlockingConsumer();
     void windowBoundsReadsAhead();
+    void workOnEachResultRunsOnTheWorkers();
     void cancelMidPassIsPrompt();
     void cancelReleasesABlockedConsumer();
     void filesChangeDuringPass();
@@ -217,6 +218,28 @@ void TestReadAhead::wakeUpsDriveANonBlockingConsumer()
         }
     }
     QCOMPARE(taken, m_mixed.size());
+}
+
+void TestReadAhead::workOnEachResultRunsOnTheWorkers()
+{
+    const std::thread::id consumer = std::this_thread::get_id();
+    std::atomic<int> onConsumer{0};
+    ReadAheadOptions options;
+    options.threads = 4;
+    options.onRead = [&](ReadAheadResult& result) {
+        onConsumer += std::this_thread::get_id() == consumer ? 1 : 0;
+        result.text = std::to_string(result.index) + ':' + std::to_string(result.analyser.FileSize());
+    };
+    ReadAhead reader(m_mixed, options);
+    ReadAheadResult result;
+    std::size_t taken = 0;
+    while (reader.next(result)) {
+        // Each result carries its own work, in list order, never a neighbour's.
+        QCOMPARE(result.text, std::to_string(taken) + ':' + std::to_string(m_expected[taken].fileSize));
+        ++taken;
+    }
+    QCOMPARE(taken, m_mixed.size());
+    QCOMPARE(onConsumer.load(), 0);
 }
 
 void TestReadAhead::windowBoundsReadsAhead()
