@@ -38,7 +38,7 @@ public:
 
     // The first slice fills a list on screen at once; later ones are larger.
     static constexpr int kFirstSlice = 256;
-    static constexpr int kSlice = 8192;
+    static constexpr int kSlice = 32768;
 
 signals:
     void listed(bool ok);
