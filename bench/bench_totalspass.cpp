@@ -177,7 +177,6 @@ LoopRun RunOnLoop(const std::function<void()>& start, const std::function<bool()
 }
 
 // Lets the window finish what follows a pass (its last paint) before the next measurement.
-// Lets the window finish what follows a pass (its last paint) before the next measurement.
 void Settle(int ms = 40)
 {
     QEventLoop loop;
@@ -233,11 +232,15 @@ public:
         return RunOnLoop([this] { m_totals->click(); }, [this] { return passDone(); }, m_totals, QEvent::EnabledChange);
     }
 
-    // Opens a folder and lets the pass that the change of folder starts run to its end.
+    // Opens a folder and lets the pass that the change of folder starts run to its end. The
+    // listing comes first, and the pass starts on the turn after it, so both are waited for:
+    // a timed click while that pass still runs would find the button disabled.
     void Open(const std::filesystem::path& folder)
     {
         if (!m_folders->SetPath(QString::fromStdString(folder.string())))
             Fail("cannot open " + folder.string());
+        RunOnLoop([] {}, [this] { return !m_window.listingFolder(); });
+        Settle(5);
         RunOnLoop([] {}, [this] { return passDone(); });
     }
 
