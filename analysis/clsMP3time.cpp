@@ -42,17 +42,12 @@ void clsMP3time::ResetData()
     m_decoded = {};
 }
 
-bool clsMP3time::FileExists(const std::string& path)
-{
-    rawfile::Handle handle;
-    return handle.open(path);
-}
-
 bool clsMP3time::ReadHeader()
 {
     std::array<std::uint8_t, kHeaderBytesRead> buffer;
     std::int64_t length = 0;
     {
+        // The one open answers whether the file exists too: a name that cannot be opened fails here.
         rawfile::Handle handle;
         if (!handle.open(m_fileName) || !handle.readExactly(buffer.data(), buffer.size())
             || !handle.length(&length))
@@ -71,9 +66,7 @@ bool clsMP3time::ReadHeader()
 bool clsMP3time::refresh()
 {
     ResetData();
-    bool success = false;
-    if (FileExists(m_fileName))
-        success = ReadHeader();
+    const bool success = ReadHeader();
     if (ReadComplete)
         ReadComplete(success);
     return success;

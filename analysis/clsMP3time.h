@@ -45,7 +45,6 @@ public:
 
 private:
     void ResetData();
-    static bool FileExists(const std::string& path);
     // Reads, searches and decodes; returns the success rule of refresh.
     bool ReadHeader();
 

@@ -7,11 +7,15 @@
 
 namespace {
 
-constexpr std::size_t kBatch = 8;
+constexpr std::size_t kBatch = 24;
 // Free slots per worker woken when the window has room again.
 constexpr std::size_t kFilesPerWakeUp = 8;
 // A read that takes longer than this waited for the device, and another thread will help.
 constexpr auto kSlowRead = std::chrono::microseconds(500);
+// Reads are judged in rounds of this many: the pool grows when half of a round's reads, two at
+// least, were slow. A thread that merely lost the processor to other work makes a read slow
+// now and then; a share makes them all slow.
+constexpr std::size_t kRound = 16;
 // A blocked next() waits this long for a whole batch, then takes what comes first.
 constexpr auto kBatchWait = std::chrono::milliseconds(2);
 
@@ -116,15 +120,21 @@ void ReadAhead::work()
         const auto start = std::chrono::steady_clock::now();
         result.success = result.analyser.refresh();
         const bool slow = std::chrono::steady_clock::now() - start > kSlowRead;
-        result.seconds = result.analyser.seconds();
-        result.FileSize = result.analyser.FileSize();
+        if (m_options.onRead)
+            m_options.onRead(result);
 
         lock.lock();
         m_slots[index % m_window].emplace(std::move(result));
         if (m_cancelled)
             continue;
-        if (slow)
+        ++m_readsInRound;
+        m_slowInRound += slow ? 1 : 0;
+        if (m_slowInRound >= 2 && 2 * m_slowInRound >= m_readsInRound) {
             growLocked();
+            m_readsInRound = m_slowInRound = 0;
+        } else if (m_readsInRound >= kRound) {
+            m_readsInRound = m_slowInRound = 0;
+        }
         const bool wakeConsumer = m_consumerWants > 0 && runReadyLocked(m_consumerWants);
         if (wakeConsumer)
             m_consumerWants = 0;
@@ -197,20 +207,8 @@ bool ReadAhead::tryNext(ReadAheadResult& result)
     return true;
 }
 
-bool ReadAhead::nextReady() const
-{
-    const std::lock_guard lock(m_mutex);
-    return !m_cancelled && headReadyLocked();
-}
-
 bool ReadAhead::atEnd() const
 {
     const std::lock_guard lock(m_mutex);
     return m_consumed >= m_paths.size();
-}
-
-std::size_t ReadAhead::consumed() const
-{
-    const std::lock_guard lock(m_mutex);
-    return m_consumed;
 }

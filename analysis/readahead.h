@@ -16,16 +16,16 @@
 struct ReadAheadResult {
     std::size_t index = 0;
     bool success = false;
-    std::int32_t seconds = 0;
-    std::int64_t FileSize = 0;
     clsMP3time analyser;
+    // What ReadAheadOptions::onRead made of the file, if anything.
+    std::string text;
 };
 
 struct ReadAheadOptions {
     // The most worker threads. Reading file heads waits on the disk or the network far more
-    // than on the processor, so the pool grows to this as soon as reads turn out slow; from
-    // the cache, as many threads as processors do best.
-    unsigned threads = 12;
+    // than on the processor, so the pool grows by a thread for every two slow reads while
+    // most reads are slow; from the cache, as many threads as processors do best.
+    unsigned threads = 16;
     // How many files may be read (or being read) ahead of the one the consumer takes next.
     std::size_t window = 48;
     // Called on a worker thread, with no lock held, when results are ready after a tryNext
@@ -35,6 +35,9 @@ struct ReadAheadOptions {
     std::function<void()> onResultReady;
     // Called on a worker thread just before it reads the file at index; for progress and tests.
     std::function<void(std::size_t index)> onReadStarted;
+    // Called on a worker thread with each result before it is handed over, with no lock held:
+    // work on the result, such as formatting it into its text, runs beside the reads.
+    std::function<void(ReadAheadResult& result)> onRead;
 };
 
 // Analyses a list of files on a few worker threads, a bounded window ahead of the consumer,
@@ -54,12 +57,9 @@ public:
     bool next(ReadAheadResult& result);
     // Takes the next result in list order only when it is ready; never blocks for a read.
     bool tryNext(ReadAheadResult& result);
-    // Whether tryNext would give a result now.
-    bool nextReady() const;
     // Whether every result was taken.
     bool atEnd() const;
     std::size_t size() const { return m_paths.size(); }
-    std::size_t consumed() const;
     // Not from inside a callback: it waits for the worker that runs it.
     void cancel();
 
@@ -97,5 +97,8 @@ private:
     bool m_wakeUpArmed = true;
     bool m_cancelled = false;
     std::size_t m_maxThreads = 1;
+    // Reads finished in the current round of judging, and how many of them were slow.
+    std::size_t m_readsInRound = 0;
+    std::size_t m_slowInRound = 0;
     std::vector<std::thread> m_threads;
 };

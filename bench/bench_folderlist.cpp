@@ -1,6 +1,6 @@
-// Showing a folder of 100,000 tracks in the real main window, offscreen: the time until the
-// track list is painted against a bare listing and sort of the same folder, and the longest
-// the event loop goes without turning meanwhile; then Add when every ticked file is already
+// Showing a folder of 100,000 tracks in the real main window, offscreen: (g) the time until
+// the track list is painted full against a bare readdir and case-folded sort of the same
+// folder, and (h) the longest the event loop goes without turning meanwhile; then Add when every ticked file is already
 // in the playlist, at 10,000 and 100,000 entries, and how its time grows.
 #include "folderlist.h"
 #include "frmvarev.h"
@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -24,7 +26,7 @@
 
 namespace {
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 bool MakeFolder(const QString& folder, int files)
 {
@@ -36,6 +38,22 @@ bool MakeFolder(const QString& folder, int files)
             return false;
     }
     return true;
+}
+
+// The least a listing does: read the names, then sort them by their case-folded text.
+std::vector<QString> BareListing(const QByteArray& folder)
+{
+    std::vector<QString> names;
+    DIR* dir = ::opendir(folder.constData());
+    if (dir == nullptr)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] != '.')
+            names.push_back(QString::fromUtf8(entry->d_name).toCaseFolded());
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // Records the longest gap between turns of the event loop.
@@ -123,12 +141,12 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    qint64 bestBare = 1 << 30;
+    std::vector<qint64> bare;
     for (int round = 0; round < kRounds; ++round) {
         QElapsedTimer clock;
         clock.start();
-        const auto names = ListFolderFiles(QFile::encodeName(big).toStdString());
-        bestBare = std::min(bestBare, clock.elapsed());
+        const auto names = BareListing(QFile::encodeName(big));
+        bare.push_back(clock.elapsed());
         if (names.size() != 100000)
             return 1;
     }
@@ -141,8 +159,8 @@ int main(int argc, char* argv[])
     auto* selectAll = window.findChild<QWidget*>("chkSelect");
     auto* add = window.findChild<ImageButton*>("cmdAdd");
     StallMeter stalls;
-    qint64 bestShown = 1 << 30;
-    qint64 longestStall = 0;
+    std::vector<qint64> shown;
+    std::vector<qint64> stallsSeen;
     QElapsedTimer clock;
     double seconds[2] = {};
     int status = 0;
@@ -173,11 +191,23 @@ int main(int argc, char* argv[])
     std::function<void(int)> showRound = [&](int round) {
         if (round == kRounds) {
             std::printf("folder of 100,000 tracks, best of %d rounds\n", kRounds);
-            std::printf("bare listing and sort:       %6lld ms\n", static_cast<long long>(bestBare));
-            std::printf("until the track list shows:  %6lld ms\n", static_cast<long long>(bestShown));
-            std::printf("shown / bare:                %6.2f  (aim: at most 2.0)\n", double(bestShown) / double(bestBare));
-            std::printf("longest stall of the window: %6lld ms  (aim: at most 250)\n",
-                        static_cast<long long>(longestStall));
+            const auto median = [](std::vector<qint64> values) {
+                std::sort(values.begin(), values.end());
+                return values[values.size() / 2];
+            };
+            const qint64 bestBare = *std::min_element(bare.begin(), bare.end());
+            const qint64 bestShown = *std::min_element(shown.begin(), shown.end());
+            std::printf("bare readdir and case-folded sort: %6lld ms (median %lld)\n",
+                        static_cast<long long>(bestBare), static_cast<long long>(median(bare)));
+            std::printf("until the track list shows full:   %6lld ms (median %lld)\n",
+                        static_cast<long long>(bestShown), static_cast<long long>(median(shown)));
+            std::printf("(g) shown / bare:                  %6.2f best (%.2f median); aim at most 2.0: %s\n",
+                        double(bestShown) / double(bestBare), double(median(shown)) / double(median(bare)),
+                        bestShown <= 2 * bestBare ? "met" : "NOT met");
+            const qint64 worstStall = *std::max_element(stallsSeen.begin(), stallsSeen.end());
+            std::printf("(h) longest stall of the window:   %6lld ms worst (median %lld); aim at most 50: %s\n",
+                        static_cast<long long>(worstStall), static_cast<long long>(median(stallsSeen)),
+                        worstStall <= 50 ? "met" : "NOT met");
             addRound(0);
             return;
         }
@@ -188,8 +218,8 @@ int main(int argc, char* argv[])
             dir->SetPath(big);
             WhenListed(window, [&, round] {
                 WhenPainted(list, [&, round] {
-                    bestShown = std::min(bestShown, clock.elapsed());
-                    longestStall = std::max(longestStall, stalls.stop());
+                    shown.push_back(clock.elapsed());
+                    stallsSeen.push_back(stalls.stop());
                     if (list->ListCount() != 100000) {
                         status = 1;
                         QCoreApplication::quit();

@@ -36,10 +36,23 @@ constexpr int kTracks = 10;
 constexpr int kWarmRounds = 5;
 constexpr int kColdRounds = 3;
 
-// Wall-clock and processor time of the best (fastest) run.
+// Wall-clock and processor time of every run.
 struct Timing {
-    double wall = 1e300;
-    double cpu = 0;
+    std::vector<double> walls;
+    std::vector<double> cpus;
+    double best() const { return *std::min_element(walls.begin(), walls.end()); }
+    double median() const
+    {
+        std::vector<double> sorted = walls;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
+    double medianCpu() const
+    {
+        std::vector<double> sorted = cpus;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
 };
 
 double CpuSeconds(int who)
@@ -50,20 +63,25 @@ double CpuSeconds(int who)
         + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// Keeps the faster of the earlier best and this run; processor time counts the process's
-// own threads, or its children for a program it runs.
-void Measure(Timing& best, const std::function<void()>& run, int who = RUSAGE_SELF)
+// Processor time counts the process's own threads, or its children for a program it runs.
+void Measure(Timing& timing, const std::function<void()>& run, int who = RUSAGE_SELF)
 {
     const double cpuBefore = CpuSeconds(who);
-    const double wall = Seconds(run);
-    const double cpu = CpuSeconds(who) - cpuBefore;
-    if (wall < best.wall)
-        best = {wall, cpu};
+    timing.walls.push_back(Seconds(run));
+    timing.cpus.push_back(CpuSeconds(who) - cpuBefore);
 }
 
 void PrintTiming(const char* label, const Timing& timing)
 {
-    std::printf("    %-32s %8.1f ms wall %8.1f ms processor\n", label, timing.wall * 1e3, timing.cpu * 1e3);
+    std::printf("    %-32s %8.1f ms wall (median %8.1f) %8.1f ms processor (median)\n", label, timing.best() * 1e3,
+                timing.median() * 1e3, timing.medianCpu() * 1e3);
+}
+
+void PrintRatio(const char* label, const Timing& measured, const Timing& baseline, double aim)
+{
+    const double best = measured.best() / baseline.best();
+    std::printf("    %-32s %8.2f best (%.2f median); aim at most %.2f: %s\n", label, best,
+                measured.median() / baseline.median(), aim, best <= aim ? "met" : "NOT met");
 }
 
 struct Totals {
@@ -75,8 +93,7 @@ struct Totals {
 // The window's totals pass as it was: one analyser, one file after another.
 Totals BareLoop(const std::vector<std::string>& paths)
 {
-    RunningTotals sums;
-    RunTotalsPass(paths, {}, &sums);
+    const RunningTotals sums = BareRefreshLoop(paths);
     return {sums.seconds, sums.bytes};
 }
 
@@ -86,8 +103,8 @@ Totals ReadAheadTotals(const std::vector<std::string>& paths)
     ReadAhead reader(paths);
     ReadAheadResult result;
     while (reader.next(result)) {
-        totals.seconds += result.seconds;
-        totals.bytes += static_cast<double>(result.FileSize);
+        totals.seconds += result.analyser.seconds();
+        totals.bytes += static_cast<double>(result.analyser.FileSize());
     }
     return totals;
 }
@@ -148,13 +165,16 @@ int RunProgram(const std::vector<std::string>& arguments, const char* outPath)
     return Wait(Spawn(arguments, outPath));
 }
 
-// (iv) A slow volume: slowfs adds 2 ms to every lookup, open and read of a read-only view of
-// the corpus. Reports why it was skipped when FUSE, fusepy or the script is missing.
-void MeasureSlowVolume(const std::filesystem::path& root, const std::vector<std::string>& corpusFiles)
+// (f) A slow share: slowfs adds 2 ms to every lookup, open and read of a read-only view of
+// the corpus. duvorode-stats over its first album folders against the floor loop over the
+// same files there. Reports why it was skipped when FUSE, fusepy or the script is missing.
+void MeasureSlowVolume(const std::filesystem::path& root, const Mp3Corpus& corpus)
 {
     constexpr std::size_t kSlowFiles = 300;
-    std::printf("\n(iv) slow volume (slowfs, 2 ms per lookup, open and read), %zu files, after one warm-up pass\n",
-                kSlowFiles);
+    constexpr int kSlowRounds = 3;
+    std::printf("\n(f) slow share (slowfs, 2 ms per lookup, open and read), %zu files, after one warm-up pass, "
+                "%d rounds\n", kSlowFiles, kSlowRounds);
+    const std::vector<std::string>& corpusFiles = corpus.files;
     const char* const script = DUVORODE_SLOWFS;
     if (::access(script, R_OK) != 0 || ::access("/dev/fuse", R_OK) != 0 || ::access("/usr/bin/fusermount3", X_OK) != 0
         || RunProgram({"/usr/bin/python3", "-c", "import fusepy"}, "/dev/null") != 0) {
@@ -180,14 +200,23 @@ void MeasureSlowVolume(const std::filesystem::path& root, const std::vector<std:
         std::vector<std::string> paths;
         for (std::size_t i = 0; i < kSlowFiles && i < corpusFiles.size(); ++i)
             paths.push_back(mountPoint + corpusFiles[i].substr(root.string().size()));
+        std::vector<std::string> arguments = {DUVORODE_STATS_EXE, "--json", "--totals"};
+        for (std::size_t i = 0; i * kTracks < paths.size(); ++i)
+            arguments.push_back(mountPoint + corpus.albums[i].string().substr(root.string().size()));
         Keep(Floor(paths));
         Timing floor;
         Timing ahead;
-        Measure(floor, [&] { Keep(Floor(paths)); });
-        Measure(ahead, [&] { Keep(ReadAheadTotals(paths)); });
+        Timing stats;
+        for (int round = 0; round < kSlowRounds; ++round) {
+            Measure(floor, [&] { Keep(Floor(paths)); });
+            Measure(ahead, [&] { Keep(ReadAheadTotals(paths)); });
+            Measure(stats, [&] { RunProgram(arguments, "/dev/null"); }, RUSAGE_CHILDREN);
+        }
         PrintTiming("floor loop, 1 thread:", floor);
-        PrintTiming("read-ahead totals:", ahead);
-        std::printf("    read-ahead / floor loop:         %8.2f\n", ahead.wall / floor.wall);
+        PrintTiming("read-ahead totals, no listing:", ahead);
+        PrintTiming("duvorode-stats over the folders:", stats);
+        PrintRatio("read-ahead / floor loop:", ahead, floor, 0.25);
+        PrintRatio("(f) duvorode-stats / floor loop:", stats, floor, 0.25);
     } else {
         std::printf("    skipped: the file system did not mount\n");
     }
@@ -258,7 +287,7 @@ int main()
     std::printf("\n(i) warm cache, best of %d\n", kWarmRounds);
     PrintTiming("bare refresh loop, 1 thread:", bare);
     PrintTiming("read-ahead totals:", ahead);
-    std::printf("    read-ahead / bare loop:          %8.2f   (aim <= 1.0)\n", ahead.wall / bare.wall);
+    PrintRatio("read-ahead / bare loop:", ahead, bare, 1.0);
 
     // (ii) cold: the cache emptied before every run.
     const char* how = DropCaches(paths);
@@ -278,7 +307,7 @@ int main()
         PrintTiming("floor loop, 1 thread:", floorCold);
         PrintTiming("bare refresh loop, 1 thread:", bareCold);
         PrintTiming("read-ahead totals:", aheadCold);
-        std::printf("    read-ahead / floor loop:         %8.2f   (aim <= 0.6)\n", aheadCold.wall / floorCold.wall);
+        PrintRatio("read-ahead / floor loop:", aheadCold, floorCold, 0.45);
     }
     BareLoop(paths);   // warm again
 
@@ -308,9 +337,9 @@ int main()
                 corpus.albums.size(), kWarmRounds);
     PrintTiming("floor loop, 1 thread:", floorWarm);
     PrintTiming("duvorode-stats:", process);
-    std::printf("    duvorode-stats / floor loop:     %8.2f   (aim <= 1.0)\n", process.wall / floorWarm.wall);
+    PrintRatio("(d) duvorode-stats / floor loop:", process, floorWarm, 1.0);
 
-    MeasureSlowVolume(root, paths);
+    MeasureSlowVolume(root, corpus);
 
     std::filesystem::remove_all(root);
     return 0;

@@ -48,27 +48,10 @@ constexpr int kTracks = 10;
 constexpr int kWarmRounds = 5;
 constexpr int kColdRounds = 5;
 constexpr int kEditorRounds = 5;
-constexpr double kLoopAimMs = 50;
+constexpr double kLoopAimMs = 16;
 constexpr qint64 kGiveUpMs = 120000;
 
-struct Totals {
-    double seconds = 0;
-    double bytes = 0;
-};
-
-// The pass without a window: one analyser, one file after another.
-Totals BareRefreshLoop(const std::vector<std::string>& paths)
-{
-    clsMP3time analyser;
-    Totals totals;
-    for (const std::string& path : paths) {
-        analyser.FileName(path);
-        analyser.refresh();
-        totals.seconds += analyser.seconds();
-        totals.bytes += static_cast<double>(analyser.FileSize());
-    }
-    return totals;
-}
+using Totals = RunningTotals;
 
 double ProcessorMs()
 {
@@ -83,7 +66,28 @@ struct LoopRun {
     double worstGapMs = 0;   // the longest time between two turns of the loop
     double worstJobGapMs = 0;  // the same, leaving out the start call
     double processorMs = 0;  // all threads of the process
+    double majorFaults = 0;  // pages the window's thread had to wait for the disk to bring in
+    double runQueueMs = 0;   // how long the window's thread was ready to run but had no processor
 };
+
+// The time this thread has spent waiting for a processor, from the scheduler's own count.
+double RunQueueMs()
+{
+    std::FILE* stats = std::fopen("/proc/thread-self/schedstat", "r");
+    unsigned long long running = 0;
+    unsigned long long waiting = 0;
+    const bool read = stats != nullptr && std::fscanf(stats, "%llu %llu", &running, &waiting) == 2;
+    if (stats != nullptr)
+        std::fclose(stats);
+    return read ? static_cast<double>(waiting) / 1e6 : 0;
+}
+
+double MajorFaults()
+{
+    rusage usage;
+    ::getrusage(RUSAGE_THREAD, &usage);
+    return static_cast<double>(usage.ru_majflt);
+}
 
 // Runs check on every event of one type that reaches the watched object.
 class EventHook final : public QObject {
@@ -117,6 +121,8 @@ LoopRun RunOnLoop(const std::function<void()>& start, const std::function<bool()
     qint64 worstGap = 0;
     qint64 worstJobGap = 0;
     double processorBefore = 0;
+    double faultsBefore = 0;
+    double queuedBefore = 0;
     bool ended = false;
     const auto check = [&] {
         if (startedAt < 0 || ended || !done())
@@ -125,6 +131,8 @@ LoopRun RunOnLoop(const std::function<void()>& start, const std::function<bool()
         const qint64 now = clock.nsecsElapsed();
         run.ms = static_cast<double>(now - startedAt) / 1e6;
         run.processorMs = ProcessorMs() - processorBefore;
+        run.majorFaults = MajorFaults() - faultsBefore;
+        run.runQueueMs = RunQueueMs() - queuedBefore;
         worstGap = std::max(worstGap, now - lastTurn);
         worstJobGap = std::max(worstJobGap, now - std::max(lastTurn, startReturnedAt));
         loop.quit();
@@ -150,6 +158,8 @@ LoopRun RunOnLoop(const std::function<void()>& start, const std::function<bool()
         watched->installEventFilter(&hook);
     QTimer::singleShot(0, &loop, [&] {
         processorBefore = ProcessorMs();
+        faultsBefore = MajorFaults();
+        queuedBefore = RunQueueMs();
         startedAt = clock.nsecsElapsed();
         lastTurn = startedAt;
         start();
@@ -166,7 +176,6 @@ LoopRun RunOnLoop(const std::function<void()>& start, const std::function<bool()
     return run;
 }
 
-// Lets the window finish what follows a pass (its last paint) before the next measurement.
 // Lets the window finish what follows a pass (its last paint) before the next measurement.
 void Settle(int ms = 40)
 {
@@ -223,11 +232,15 @@ public:
         return RunOnLoop([this] { m_totals->click(); }, [this] { return passDone(); }, m_totals, QEvent::EnabledChange);
     }
 
-    // Opens a folder and lets the pass that the change of folder starts run to its end.
+    // Opens a folder and lets the pass that the change of folder starts run to its end. The
+    // listing comes first, and the pass starts on the turn after it, so both are waited for:
+    // a timed click while that pass still runs would find the button disabled.
     void Open(const std::filesystem::path& folder)
     {
         if (!m_folders->SetPath(QString::fromStdString(folder.string())))
             Fail("cannot open " + folder.string());
+        RunOnLoop([] {}, [this] { return !m_window.listingFolder(); });
+        Settle(5);
         RunOnLoop([] {}, [this] { return passDone(); });
     }
 
@@ -374,7 +387,7 @@ void PrintTimes(const char* label, const std::vector<LoopRun>& runs)
 void Verdict(const char* figure, const std::vector<LoopRun>& measured, const std::vector<LoopRun>& baseline, double aim)
 {
     const double ratio = Best(measured) / Best(baseline);
-    std::printf("    %s: %.2fx best (%.2fx median); aim at most %.1fx: %s\n", figure, ratio,
+    std::printf("    %s: %.2fx best (%.2fx median); aim at most %.2fx: %s\n", figure, ratio,
                 Median(measured) / Median(baseline), aim, ratio <= aim ? "met" : "NOT met");
 }
 
@@ -470,7 +483,7 @@ int main(int argc, char* argv[])
         coldReadAheads.push_back(Timed([&] {
             ReadAhead reads(paths);
             for (ReadAheadResult result; reads.next(result);)
-                sink += result.FileSize;
+                sink += result.analyser.FileSize();
         }));
     }
     Keep(sink);
@@ -482,7 +495,7 @@ int main(int argc, char* argv[])
                 kWarmRounds);
     PrintTimes("bare refresh loop, 1 thread:", bareLoops);
     PrintTimes("window's folder pass:", warmPasses);
-    Verdict("pass / bare loop", warmPasses, bareLoops, 1.0);
+    Verdict("pass / bare loop", warmPasses, bareLoops, 0.7);
     std::printf("    processor time, pass / bare loop: %.2fx (medians), what the wall ratio tends to on a busy machine\n",
                 Median(warmPasses, &LoopRun::processorMs) / Median(bareLoops, &LoopRun::processorMs));
     std::printf("    album by album instead (%zu folders, one clicked pass each, summed): %.1f ms against a bare loop "
@@ -495,7 +508,7 @@ int main(int argc, char* argv[])
     } else {
         PrintTimes("floor loop, 1 thread:", floorLoops);
         PrintTimes("window's folder pass:", coldPasses);
-        Verdict("pass / floor loop", coldPasses, floorLoops, 0.6);
+        Verdict("pass / floor loop", coldPasses, floorLoops, 0.45);
         PrintTimes("read-ahead alone, no window:", coldReadAheads);
         std::printf("    read-ahead alone / floor loop: %.2fx best (no aim)\n", Best(coldReadAheads) / Best(floorLoops));
     }
@@ -506,11 +519,12 @@ int main(int argc, char* argv[])
     PrintTimes("shown:", editor.shown);
     std::printf("    of which LoadPlaylist itself (medians): hidden %.1f ms, shown %.1f ms\n",
                 Median(editor.hidden, &LoopRun::startMs), Median(editor.shown, &LoopRun::startMs));
-    Verdict("shown / hidden", editor.shown, editor.hidden, 1.3);
+    Verdict("shown / hidden", editor.shown, editor.hidden, 1.1);
 
     std::printf("\n(e) the longest time the event loop went without turning (1 ms timer), aim at most %.0f ms\n",
                 kLoopAimMs);
-    std::printf("    %-28s %10s %20s %20s\n", "", "worst gap", "the starting call", "gap after the call");
+    std::printf("    %-28s %10s %20s %20s %14s %22s\n", "", "worst gap", "the starting call", "gap after the call",
+                "major faults", "waiting for a processor");
     const std::pair<const char*, const std::vector<LoopRun>*> phases[] = {
         {"(a) warm folder pass", &warmPasses},   {"(b) cold folder pass", &coldPasses},
         {"(c) editor load, hidden", &editor.hidden}, {"(c) editor load, shown", &editor.shown},
@@ -520,8 +534,9 @@ int main(int argc, char* argv[])
     for (const auto& [name, runs] : phases) {
         if (runs->empty())
             continue;
-        std::printf("    %-28s %7.1f ms %17.1f ms %17.1f ms\n", name, Worst(*runs, &LoopRun::worstGapMs),
-                    Worst(*runs, &LoopRun::startMs), Worst(*runs, &LoopRun::worstJobGapMs));
+        std::printf("    %-28s %7.1f ms %17.1f ms %17.1f ms %14.0f %19.1f ms\n", name, Worst(*runs, &LoopRun::worstGapMs),
+                    Worst(*runs, &LoopRun::startMs), Worst(*runs, &LoopRun::worstJobGapMs),
+                    Worst(*runs, &LoopRun::majorFaults), Worst(*runs, &LoopRun::runQueueMs));
         worst = std::max(worst, Worst(*runs, &LoopRun::worstGapMs));
     }
     std::printf("    worst: %.1f ms; aim at most %.0f ms: %s\n", worst, kLoopAimMs, worst <= kLoopAimMs ? "met" : "NOT met");

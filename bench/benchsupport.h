@@ -1,6 +1,9 @@
 #pragma once
 
 // Pieces every benchmark here measures with: the floor loop and a guard against dead code.
+#include "clsMP3time.h"
+#include "totalspass.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,4 +42,17 @@ inline long Floor(const std::vector<std::string>& paths)
         ::close(fd);
     }
     return total;
+}
+
+// The totals pass without a window or threads: one analyser, one file after another.
+inline RunningTotals BareRefreshLoop(const std::vector<std::string>& paths)
+{
+    clsMP3time analyser;
+    RunningTotals totals;
+    for (const std::string& path : paths) {
+        analyser.FileName(path);
+        analyser.refresh();
+        AddToTotals(totals, analyser);
+    }
+    return totals;
 }

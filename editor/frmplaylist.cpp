@@ -142,9 +142,9 @@ void frmPlaylist::connectControls()
     });
     const DisplaySeparators sep = CurrentSeparators();
     connect(m_editing, &PlaylistEditing::totalsProgressed, this,
-            [this, sep](const RunningTotals& totals) { showTotals(totals, sep, false); });
+            [this, sep](const RunningTotals& totals) { showTotals(totals, sep); });
     connect(m_editing, &PlaylistEditing::totalsFinished, this,
-            [this, sep](const RunningTotals& totals) { showTotals(totals, sep, true); });
+            [this, sep](const RunningTotals& totals) { showTotals(totals, sep); });
     connect(m_reader, &PlaylistReadJob::finished, this, [this] {
         // Failed or cancelled, an editor that was never shown has nothing to show.
         if (!PlaylistRead_Done() && !m_hasPlaylist)
@@ -244,15 +244,12 @@ bool frmPlaylist::totalsRunning() const
     return m_editing->totalsRunning();
 }
 
-void frmPlaylist::showTotals(const RunningTotals& totals, const DisplaySeparators& sep, bool final)
+void frmPlaylist::showTotals(const RunningTotals& totals, const DisplaySeparators& sep)
 {
     const PlaylistTotalsCaptions captions = MakePlaylistTotalsCaptions(totals, m_editing->model()->count(), sep);
-    const bool paint = final || m_pacer.due();
     for (const auto& [label, text] : {std::pair{lblTimeTotal2, captions.time}, std::pair{lblSize2, captions.size},
-                                      std::pair{lblTracks, captions.tracks}}) {
-        label->setUpdatesEnabled(paint);
+                                      std::pair{lblTracks, captions.tracks}})
         label->setText(text);
-    }
 }
 
 void frmPlaylist::cmdUp_Click()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "commondialog.h"
-#include "framepacer.h"
 #include "playlisttotals.h"
 
 #include <QPointer>
@@ -61,8 +60,8 @@ private:
     void SetPlaylistName(const QString& name);
     void showReadProgress();
     void reportUnreadable(const QString& playlistPath, const QString& reason);
-    // Every call sets the texts; they are painted at the screen's pace, and always when final.
-    void showTotals(const RunningTotals& totals, const DisplaySeparators& sep, bool final);
+    // The job reports at the screen's pace, so every call paints.
+    void showTotals(const RunningTotals& totals, const DisplaySeparators& sep);
     QWidget* messageOwner();
 
     QLineEdit* txtDir = nullptr;
@@ -92,5 +91,4 @@ private:
         QString name;
     } m_reading;
     bool m_hasPlaylist = false;
-    FramePacer m_pacer;
 };

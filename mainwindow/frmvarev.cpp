@@ -71,6 +71,14 @@ T* hidden(T* control)
     return control;
 }
 
+// Controls that only hold data: hidden too, so they lay out and measure nothing.
+template <typename T>
+T* dataOnly(T* control)
+{
+    control->hide();
+    return hidden(control);
+}
+
 } // namespace
 
 frmVarev::frmVarev(QWidget* parent) : QWidget(parent), CDlg1(this)
@@ -95,8 +103,8 @@ void frmVarev::createControls()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    txtDir = hidden(new QLineEdit(this));
-    txtEditPath = hidden(new QLineEdit(this));
+    txtDir = dataOnly(new QLineEdit(this));
+    txtEditPath = dataOnly(new QLineEdit(this));
     lstPlay = new ListBox(this);
     lstPlay->AddItem(QStringLiteral("lstPlay"));
     cmdAddTimes2 = hidden(new QPushButton(tr("Add"), this));
@@ -104,7 +112,7 @@ void frmVarev::createControls()
     // Doubles are found by full path, so two tracks of the same name from different folders both stay.
     m_editing = new PlaylistEditing(DoubleRows, EntryForFile, this);
     m_tracks = new TrackListModel(this);
-    List3 = hidden(new ListBox(this));
+    List3 = dataOnly(new ListBox(this));
     List3->setListModel(m_editing->model(), PlaylistModel::PathTextRole);
     List2 = new ListBox(this);
     List2->setListModel(m_editing->model());
@@ -118,7 +126,7 @@ void frmVarev::createControls()
     Dir1 = new FolderList(this);
     cmdAddTimes = hidden(new QPushButton(tr("&Totals"), this));
     Text1 = new TextBox(this);
-    File1 = hidden(new FileListBox(m_tracks, this));
+    File1 = dataOnly(new FileListBox(m_tracks, this));
     Drive1 = new DriveList(this);
     Label3 = new QLabel(tr("Track Stats"), this);
     Line2 = new QFrame(this);
@@ -262,9 +270,9 @@ void frmVarev::connectControls()
     });
     const DisplaySeparators sep = CurrentSeparators();
     connect(m_editing, &PlaylistEditing::totalsProgressed, this,
-            [this, sep](const RunningTotals& totals) { showPlaylistTotals(totals, sep, false); });
+            [this, sep](const RunningTotals& totals) { showPlaylistTotals(totals, sep); });
     connect(m_editing, &PlaylistEditing::totalsFinished, this,
-            [this, sep](const RunningTotals& totals) { showPlaylistTotals(totals, sep, true); });
+            [this, sep](const RunningTotals& totals) { showPlaylistTotals(totals, sep); });
     connect(cmdAddTimes2, &QPushButton::clicked, this, &frmVarev::cmdAddTimes2_Click);
     connect(cmdSave, &ImageButton::clicked, this, &frmVarev::cmdSave_Click);
     connect(lstPlay, &ListBox::Click, this, &frmVarev::lstPlay_Click);
@@ -293,7 +301,6 @@ bool frmVarev::event(QEvent* event)
 
 void frmVarev::setLabel(QLabel* label, const QString& text)
 {
-    label->setUpdatesEnabled(true);
     label->setText(text);
     // Labels size themselves to their text.
     const QSize size = label->sizeHint();
@@ -310,32 +317,13 @@ TotalsJob& frmVarev::startTotalsJob(std::unique_ptr<TotalsJob>& job, std::vector
 {
     job = std::make_unique<TotalsJob>(std::move(paths));
     const DisplaySeparators sep = CurrentSeparators();
+    // The job reports at the screen's pace, so every report is painted.
     connect(job.get(), &TotalsJob::progressed, this, [=, this](const RunningTotals& totals) {
-        writeRunningTotals(timeLabel, timeCaption + QString::fromStdString(FormatTotalTime(totals.seconds, sep)),
-                           sizeLabel, sizeCaption + QString::fromStdString(FormatTotalSize(totals.bytes, sep)));
+        setLabel(timeLabel, timeCaption + QString::fromStdString(FormatTotalTime(totals.seconds, sep)));
+        setLabel(sizeLabel, sizeCaption + QString::fromStdString(FormatTotalSize(totals.bytes, sep)));
     });
-    connect(job.get(), &TotalsJob::finished, this, [=, this] { finishRunningTotals(timeLabel, sizeLabel); });
     job->start();
     return *job;
-}
-
-void frmVarev::writeRunningTotals(QLabel* timeLabel, const QString& time, QLabel* sizeLabel, const QString& size)
-{
-    const bool paint = m_pacer.due();
-    for (const auto& [label, text] : {std::pair{timeLabel, time}, std::pair{sizeLabel, size}}) {
-        if (paint) {
-            setLabel(label, text);
-        } else {
-            label->setUpdatesEnabled(false);
-            label->setText(text);
-        }
-    }
-}
-
-void frmVarev::finishRunningTotals(QLabel* timeLabel, QLabel* sizeLabel)
-{
-    for (QLabel* label : {timeLabel, sizeLabel})
-        setLabel(label, label->text());
 }
 
 void frmVarev::Form_Load()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "commondialog.h"
-#include "framepacer.h"
 #include "frmplaylist.h"
 #include "listsfolder.h"
 #include "playlistediting.h"
@@ -131,10 +130,8 @@ private:
     TotalsJob& startTotalsJob(std::unique_ptr<TotalsJob>& job, std::vector<std::string> paths, QLabel* timeLabel,
                               const QString& timeCaption, QLabel* sizeLabel, const QString& sizeCaption);
     void resetPlaylistCaptions();
-    void showPlaylistTotals(const RunningTotals& totals, const DisplaySeparators& sep, bool final);
+    void showPlaylistTotals(const RunningTotals& totals, const DisplaySeparators& sep);
     void setLabel(QLabel* label, const QString& text);
-    void writeRunningTotals(QLabel* timeLabel, const QString& time, QLabel* sizeLabel, const QString& size);
-    void finishRunningTotals(QLabel* timeLabel, QLabel* sizeLabel);
     void reportDirRefused(const QString& path);
 
     // The playlist being built, shown by List2 (names) and List3 (paths), with its history and totals.
@@ -153,6 +150,5 @@ private:
     QHash<QLabel*, int> m_labelCentres;
     // Replacing or dropping a job ends its pass: a newer pass, a changed list, closing the window.
     std::unique_ptr<TotalsJob> m_folderJob;
-    FramePacer m_pacer;
     bool m_listsFolderReported = false;
 };

@@ -65,7 +65,7 @@ void frmVarev::resetPlaylistCaptions()
     setLabel(lblSize2, tr("Playlist Size: "));
 }
 
-void frmVarev::showPlaylistTotals(const RunningTotals& totals, const DisplaySeparators& sep, bool final)
+void frmVarev::showPlaylistTotals(const RunningTotals& totals, const DisplaySeparators& sep)
 {
     // An empty playlist shows the bare captions, as at start.
     if (m_editing->model()->count() == 0) {
@@ -73,10 +73,8 @@ void frmVarev::showPlaylistTotals(const RunningTotals& totals, const DisplaySepa
         setLabel(lblSize2, tr("Playlist Size: "));
         return;
     }
-    writeRunningTotals(lblTimeTotal2, tr("Playlist Time: ") + QString::fromStdString(FormatTotalTime(totals.seconds, sep)),
-                       lblSize2, tr("Playlist Size: ") + QString::fromStdString(FormatTotalSize(totals.bytes, sep)));
-    if (final)
-        finishRunningTotals(lblTimeTotal2, lblSize2);
+    setLabel(lblTimeTotal2, tr("Playlist Time: ") + QString::fromStdString(FormatTotalTime(totals.seconds, sep)));
+    setLabel(lblSize2, tr("Playlist Size: ") + QString::fromStdString(FormatTotalSize(totals.bytes, sep)));
 }
 
 void frmVarev::cmdAddTimes2_Click()

@@ -11,9 +11,9 @@
 #include <vector>
 
 // A totals pass as a job on the event loop. Worker threads read the files a little ahead;
-// the job takes one result each time the loop turns, in list order, so the window answers
-// between any two files. Destroying the job ends the pass and its reads; nothing of it runs
-// afterwards.
+// each turn of the loop the job sums, in list order, every result that is ready, for a
+// millisecond or two at most, so the window answers between any two turns. Destroying the
+// job ends the pass and its reads; nothing of it runs afterwards.
 class TotalsJob final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TotalsJob)
@@ -25,7 +25,8 @@ public:
     bool isRunning() const { return m_running; }
 
 signals:
-    // The running sums after each file, in list order.
+    // The running sums, at the screen's pace: when the first files are in, then at most once
+    // per frame while they grow, and with the final sums just before finished().
     void progressed(const RunningTotals& totals);
     // Once, after the last file (at once for an empty list).
     void finished(const RunningTotals& totals);
@@ -33,10 +34,16 @@ signals:
 private:
     void step();
     void wake();
+    // Emits progressed when the sums changed since it last did; false when a receiver ended the job.
+    bool showSums();
 
     std::vector<std::string> m_paths;
     std::unique_ptr<ReadAhead> m_reads;
     RunningTotals m_totals;
-    QTimer m_timer;
+    // Fires once per turn of the loop while results are waiting.
+    QTimer m_turn;
+    // Single-shot, one frame: while it runs, new sums wait for it.
+    QTimer m_frame;
+    bool m_unshown = false;
     bool m_running = false;
 };

@@ -3,6 +3,7 @@
 #include "playlistmodel.h"
 #include "rawdir.h"
 
+#include <QThreadPool>
 #include <QtConcurrent>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 TrackListModel::TrackListModel(QObject* parent) : QAbstractListModel(parent)
 {
     connect(&m_listing, &QFutureWatcherBase::finished, this, &TrackListModel::takeListing);
+    m_feed.setInterval(0);
+    connect(&m_feed, &QTimer::timeout, this, &TrackListModel::addSlice);
 }
 
 int TrackListModel::rowCount(const QModelIndex& parent) const
@@ -69,6 +72,9 @@ QMimeData* TrackListModel::mimeData(const QModelIndexList& indexes) const
 void TrackListModel::setFolder(std::string folder)
 {
     m_pending = true;
+    ++m_generation;
+    m_feed.stop();
+    m_arriving = {};
     // Setting a new future leaves the one before unheard.
     m_listing.setFuture(QtConcurrent::run([folder = std::move(folder)] {
         Listing listing;
@@ -81,15 +87,52 @@ void TrackListModel::setFolder(std::string folder)
 
 void TrackListModel::takeListing()
 {
-    m_pending = false;
-    Listing listing = m_listing.result();
+    // Taken, not copied: a copy of 100,000 names is a stall of its own.
+    m_arriving = m_listing.future().takeResult();
+    m_arrived = 0;
+    m_tickArriving = false;
     beginResetModel();
-    m_folder = std::move(listing.folder);
-    m_names = std::move(listing.names);
-    m_shown = std::move(listing.shown);
-    m_checked.assign(m_names.size(), false);
+    m_folder = m_arriving.folder;
+    // Freeing a long list's names takes a while of its own; a worker does it.
+    if (m_names.size() > static_cast<std::size_t>(kSlice))
+        QThreadPool::globalInstance()->start([names = std::move(m_names), shown = std::move(m_shown)] {});
+    m_names.clear();
+    m_shown.clear();
+    m_checked.clear();
+    m_names.reserve(m_arriving.names.size());
+    m_shown.reserve(m_arriving.names.size());
+    m_checked.reserve(m_arriving.names.size());
     endResetModel();
-    emit listed(listing.ok);
+    addSlice();
+}
+
+void TrackListModel::addSlice()
+{
+    const std::size_t slice = m_arrived == 0 ? kFirstSlice : kSlice;
+    const std::size_t end = std::min(m_arriving.names.size(), m_arrived + slice);
+    if (end > m_arrived) {
+        beginInsertRows({}, static_cast<int>(m_arrived), static_cast<int>(end - 1));
+        for (std::size_t i = m_arrived; i < end; ++i) {
+            m_names.push_back(std::move(m_arriving.names[i]));
+            m_shown.push_back(std::move(m_arriving.shown[i]));
+        }
+        m_checked.resize(end, m_tickArriving);
+        m_arrived = end;
+        const unsigned generation = m_generation;
+        endInsertRows();
+        // A view that was told of the rows may have asked for another folder.
+        if (generation != m_generation)
+            return;
+    }
+    if (m_arrived < m_arriving.names.size()) {
+        m_feed.start();
+        return;
+    }
+    m_feed.stop();
+    m_pending = false;
+    const bool ok = m_arriving.ok;
+    m_arriving = {};
+    emit listed(ok);
 }
 
 std::string TrackListModel::path(int row) const
@@ -113,6 +156,7 @@ bool TrackListModel::isChecked(int row) const
 
 void TrackListModel::setAllChecked(bool on)
 {
+    m_tickArriving = on;
     if (count() == 0)
         return;
     m_checked.assign(m_names.size(), on);

@@ -2,13 +2,15 @@
 
 #include <QAbstractListModel>
 #include <QFutureWatcher>
+#include <QTimer>
 
 #include <string>
 #include <vector>
 
 // The current folder's MP3 files, read in one listing and kept in the track list's order,
 // with a tick for each. The hidden file list and the checked track list both show it. A
-// folder is listed on a worker thread, so a folder of any size never stops the window.
+// folder is listed on a worker thread, and its rows join the model a slice per turn of the
+// event loop, so a folder of any size never stops the window.
 class TrackListModel final : public QAbstractListModel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TrackListModel)
@@ -23,8 +25,9 @@ public:
     Qt::DropActions supportedDragActions() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
 
-    // Lists folder afresh (its bytes); the model changes, all unticked, when the listing is
-    // done, and listed() follows. A newer call replaces one still under way.
+    // Lists folder afresh (its bytes); when the listing is done the model empties and the rows
+    // arrive, all unticked, in slices of at most kSlice; listed() follows the last. A newer
+    // call replaces one still under way.
     void setFolder(std::string folder);
     bool isListing() const { return m_pending; }
     const std::string& folder() const { return m_folder; }
@@ -33,7 +36,12 @@ public:
     std::string path(int row) const;
     std::vector<std::string> paths() const;
     bool isChecked(int row) const;
+    // Rows still to arrive from the listing under way take the same tick.
     void setAllChecked(bool on);
+
+    // The first slice fills a list on screen at once; later ones are larger.
+    static constexpr int kFirstSlice = 256;
+    static constexpr int kSlice = 32768;
 
 signals:
     void listed(bool ok);
@@ -46,6 +54,7 @@ private:
         bool ok = true;
     };
     void takeListing();
+    void addSlice();
 
     QFutureWatcher<Listing> m_listing;
     bool m_pending = false;
@@ -53,4 +62,11 @@ private:
     std::vector<std::string> m_names;
     std::vector<QString> m_shown;
     std::vector<bool> m_checked;
+    // The listing whose rows are still arriving, and how many of them arrived.
+    Listing m_arriving;
+    std::size_t m_arrived = 0;
+    bool m_tickArriving = false;
+    // Counts setFolder calls, so that a slice can tell that a receiver started a newer listing.
+    unsigned m_generation = 0;
+    QTimer m_feed;
 };

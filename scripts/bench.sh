@@ -3,8 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # TagLib is the analyser's peer; fuse3 and fusepy run the slow-volume stand-in; the windows'
-# passes run under a real X server.
-scripts/deps.sh libtag1-dev pkg-config fuse3 python3-fusepy xvfb xauth
+# passes run under a real X server; perf profiles a figure that misses its aim.
+scripts/deps.sh libtag1-dev pkg-config fuse3 python3-fusepy xvfb xauth linux-perf
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDUVORODE_BENCH=ON -DDUVORODE_TESTS=OFF
 cmake --build build-bench --target bench_analyser bench_totalspass bench_readahead bench_folderlist bench_export bench_findmissing -j2
 build-bench/bin/bench_analyser

@@ -9,10 +9,14 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #ifdef _WIN32
@@ -71,21 +75,56 @@ private:
     bool m_failed = false;
 };
 
+// What one argument names and, for a folder, its MP3 files.
+struct Expanded {
+    NativePathInfo info;
+    bool listed = false;
+    std::vector<std::string> names;
+};
+
+// Looks at the arguments several at a time: on a network share every look waits, and one
+// folder's wait need not hold up the next.
+std::vector<Expanded> ExpandArguments(const std::vector<std::string>& arguments)
+{
+    constexpr std::size_t kLookers = 16;
+    std::vector<Expanded> expanded(arguments.size());
+    std::atomic<std::size_t> next{0};
+    const auto look = [&] {
+        for (std::size_t i; (i = next++) < arguments.size();) {
+            Expanded& out = expanded[i];
+            out.info = InspectPath(arguments[i]);
+            if (out.info.isFolder)
+                out.names = ListFolderFiles(arguments[i], &out.listed);
+        }
+    };
+    std::vector<std::thread> helpers;
+    try {
+        while (helpers.size() + 1 < std::min(kLookers, arguments.size()))
+            helpers.emplace_back(look);
+    } catch (const std::system_error&) {
+        // Out of threads: those started and this one do the rest.
+    }
+    look();
+    for (std::thread& helper : helpers)
+        helper.join();
+    return expanded;
+}
+
 // Expands folders to their MP3 files; paths that cannot be read stay in as failures.
 std::vector<Track> CollectTracks(const std::vector<std::string>& arguments)
 {
     std::vector<Track> tracks;
-    for (const std::string& argument : arguments) {
-        const NativePathInfo info = InspectPath(argument);
+    const std::vector<Expanded> expanded = ExpandArguments(arguments);
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const NativePathInfo& info = expanded[i].info;
         if (info.isFolder) {
-            bool listed = false;
-            const std::vector<std::string> names = ListFolderFiles(argument, &listed);
-            if (!listed || !info.readable) {
+            if (!expanded[i].listed || !info.readable) {
                 Err(tr("cannot read folder %1").arg(DisplayPath(argument)));
                 tracks.push_back({argument, argument.size() - NativeFileName(argument).size()});
                 continue;
             }
-            for (const std::string& name : names) {
+            for (const std::string& name : expanded[i].names) {
                 std::string path = JoinNativePath(argument, name);
                 const std::size_t nameStart = path.size() - name.size();
                 tracks.push_back({std::move(path), nameStart});
@@ -159,34 +198,37 @@ int Run(int argc, char* argv[], Output& out)
     paths.reserve(tracks.size());
     for (const Track& track : tracks)
         paths.push_back(track.path);
-    ReadAhead reader(std::move(paths));
+    ReadAheadOptions reading;
+    // Formatting costs about what a warm read does, so the reading threads do it too.
+    reading.onRead = [&tracks, json, sep](ReadAheadResult& result) {
+        const Track& track = tracks[result.index];
+        std::string& text = result.text;
+        if (json) {
+            AppendTrackJson(text, track.path, result.success, result.analyser);
+            return;
+        }
+        if (result.index != 0)
+            text += '\n';
+        if (result.success) {
+            const std::string name = DisplayPath(track.path.substr(track.nameStart)).toStdString();
+            text += TrackStatsReport(result.analyser, name, sep);
+        } else {
+            text += "Data Not Available\n";
+        }
+    };
+    ReadAhead reader(std::move(paths), std::move(reading));
 
     bool allSucceeded = true;
     // Summed in list order as the window's totals pass sums them.
     double totalSeconds = 0;
     double totalBytes = 0;
     ReadAheadResult result;
-    std::string text;
     while (reader.next(result)) {
-        const Track& track = tracks[result.index];
         allSucceeded = allSucceeded && result.success;
-        totalSeconds += result.seconds;
-        totalBytes += static_cast<double>(result.FileSize);
-        text.clear();
-        if (json) {
-            AppendTrackJson(text, track.path, result.success, result.analyser);
-        } else {
-            if (result.index != 0)
-                text += '\n';
-            if (result.success) {
-                const std::string name = DisplayPath(track.path.substr(track.nameStart)).toStdString();
-                text += TrackStatsReport(result.analyser, name, sep);
-            } else {
-                text += "Data Not Available\n";
-            }
-        }
+        totalSeconds += result.analyser.seconds();
+        totalBytes += static_cast<double>(result.analyser.FileSize());
         // Nobody sees the rest once the output is lost.
-        if (!out.write(text))
+        if (!out.write(result.text))
             return kExitOutputLost;
     }
 

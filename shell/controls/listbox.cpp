@@ -363,7 +363,8 @@ int ListBox::widestText(int first, int last) const
 
 void ListBox::forgetWidest()
 {
-    m_widestText = -1;
+    // An empty list has nothing to measure, and rows that arrive later are measured as they come.
+    m_widestText = ListCount() == 0 ? 0 : -1;
     scheduleDelayedItemsLayout();
 }
 

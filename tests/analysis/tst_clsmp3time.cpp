@@ -7,6 +7,14 @@
 
 #include <vector>
 
+#ifdef __unix__
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+#ifdef __linux__
+#include <sys/inotify.h>
+#endif
+
 Q_DECLARE_METATYPE(std::string)
 
 namespace {
@@ -74,6 +82,7 @@ private slots:
     void secondsRoundingToZeroFails();
     void unopenableFile_data();
     void unopenableFile();
+    void opensTheFileOnce();
     void readCompleteRaisedOnce();
     void settingFileNameResets();
     void fileOverTwoGigabytes();
@@ -379,6 +388,8 @@ void TestClsMP3time::unopenableFile_data()
     QTest::newRow("missing") << QStringLiteral("missing.mp3");
     QTest::newRow("folder") << QStringLiteral("folder.mp3");
     QTest::newRow("empty name") << QString();
+    // Opens, but no byte comes: nothing writes to it.
+    QTest::newRow("unreadable") << QStringLiteral("fifo.mp3");
 }
 
 void TestClsMP3time::unopenableFile()
@@ -387,12 +398,44 @@ void TestClsMP3time::unopenableFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.mp3")));
+#ifdef __unix__
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo.mp3"))).constData(), 0600), 0);
+#endif
     const std::string path = name.isEmpty() ? std::string() : QFile::encodeName(dir.filePath(name)).toStdString();
     clsMP3time a;
     a.FileName(path);
     QVERIFY(!a.refresh());
     VerifyAllReset(a);
     QCOMPARE(a.FileName(), path);
+}
+
+void TestClsMP3time::opensTheFileOnce()
+{
+#ifdef __linux__
+    QTemporaryDir dir;
+    const std::string good = WriteTrack(dir, QStringLiteral("good.mp3"), QByteArray::fromHex("FFFB9064"), 100000);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    // Closes are watched too: two identical events in a row would merge into one.
+    QVERIFY(::inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_OPEN | IN_CLOSE_NOWRITE) >= 0);
+    clsMP3time a;
+    a.FileName(good);
+    QVERIFY(a.refresh());
+    alignas(inotify_event) char events[4096];
+    int opens = 0;
+    for (ssize_t got; (got = ::read(watch, events, sizeof events)) > 0;) {
+        for (char* at = events; at < events + got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            opens += (event->mask & IN_OPEN) != 0 ? 1 : 0;
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(watch);
+    // A network share pays for every open; one tells both that the file is there and what it holds.
+    QCOMPARE(opens, 1);
+#else
+    QSKIP("counts opens through inotify");
+#endif
 }
 
 void TestClsMP3time::readCompleteRaisedOnce()

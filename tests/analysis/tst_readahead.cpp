@@ -84,6 +84,7 @@ private slots:
     void resultsInListOrder();
     void wakeUpsDriveANonBlockingConsumer();
     void windowBoundsReadsAhead();
+    void workOnEachResultRunsOnTheWorkers();
     void cancelMidPassIsPrompt();
     void cancelReleasesABlockedConsumer();
     void filesChangeDuringPass();
@@ -160,16 +161,13 @@ void TestReadAhead::resultsInListOrder()
         const Expected& expected = m_expected[taken];
         QCOMPARE(result.analyser.FileName(), paths[taken]);
         QCOMPARE(result.success, expected.success);
-        QCOMPARE(result.FileSize, expected.fileSize);
-        QCOMPARE(result.seconds, expected.seconds);
-        QCOMPARE(result.analyser.seconds(), expected.seconds);
         QCOMPARE(result.analyser.FileSize(), expected.fileSize);
+        QCOMPARE(result.analyser.seconds(), expected.seconds);
         QCOMPARE(result.analyser.BitRate(), expected.bitRate);
         ++taken;
     }
     QCOMPARE(taken, paths.size());
     QVERIFY(reader.atEnd());
-    QVERIFY(!reader.nextReady());
     QVERIFY(!reader.tryNext(result));
     QVERIFY(!reader.next(result));
 }
@@ -199,7 +197,7 @@ void TestReadAhead::wakeUpsDriveANonBlockingConsumer()
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!reader.tryNext(result));
-    QVERIFY(!reader.nextReady());
+    QVERIFY(!reader.tryNext(result));
     QVERIFY(clock.elapsed() < 1000);
     gate.open();
 
@@ -215,11 +213,33 @@ void TestReadAhead::wakeUpsDriveANonBlockingConsumer()
         }
         while (reader.tryNext(result)) {
             QCOMPARE(result.index, taken);
-            QCOMPARE(result.FileSize, m_expected[taken].fileSize);
+            QCOMPARE(result.analyser.FileSize(), m_expected[taken].fileSize);
             ++taken;
         }
     }
     QCOMPARE(taken, m_mixed.size());
+}
+
+void TestReadAhead::workOnEachResultRunsOnTheWorkers()
+{
+    const std::thread::id consumer = std::this_thread::get_id();
+    std::atomic<int> onConsumer{0};
+    ReadAheadOptions options;
+    options.threads = 4;
+    options.onRead = [&](ReadAheadResult& result) {
+        onConsumer += std::this_thread::get_id() == consumer ? 1 : 0;
+        result.text = std::to_string(result.index) + ':' + std::to_string(result.analyser.FileSize());
+    };
+    ReadAhead reader(m_mixed, options);
+    ReadAheadResult result;
+    std::size_t taken = 0;
+    while (reader.next(result)) {
+        // Each result carries its own work, in list order, never a neighbour's.
+        QCOMPARE(result.text, std::to_string(taken) + ':' + std::to_string(m_expected[taken].fileSize));
+        ++taken;
+    }
+    QCOMPARE(taken, m_mixed.size());
+    QCOMPARE(onConsumer.load(), 0);
 }
 
 void TestReadAhead::windowBoundsReadsAhead()
@@ -383,9 +403,9 @@ void TestReadAhead::filesChangeDuringPass()
         QCOMPARE(result.index, k);
         // The read cannot have started before the change: it lay past the window then.
         const bool settled = k >= changeAt(k) + kWindow;
-        const bool isOld = result.success && result.FileSize == oldSize(k);
-        const bool isNew = result.success && result.FileSize == newSize(k);
-        const bool isGone = !result.success && result.FileSize == 0 && result.seconds == 0;
+        const bool isOld = result.success && result.analyser.FileSize() == oldSize(k);
+        const bool isNew = result.success && result.analyser.FileSize() == newSize(k);
+        const bool isGone = !result.success && result.analyser.FileSize() == 0 && result.analyser.seconds() == 0;
         switch (Change(k % 4)) {
         case Create:
             QVERIFY2(isNew || (!settled && isGone), qPrintable(QString::number(k)));

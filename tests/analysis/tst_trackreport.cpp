@@ -1,6 +1,6 @@
 #include "clsMP3time.h"
 #include "mp3writer.h"
-#include "totalspass.h"
+#include "serialtotals.h"
 #include "trackreport.h"
 
 #include <QTemporaryDir>
@@ -19,7 +19,6 @@ private slots:
     void failureText_data();
     void failureText();
     void totalsPass();
-    void totalsPassAbandoned();
 };
 
 void TestTrackReport::exampleReport()
@@ -108,38 +107,13 @@ void TestTrackReport::totalsPass()
     };
     std::vector<double> seconds;
     std::vector<double> bytes;
-    RunningTotals final;
-    const bool done = RunTotalsPass(
-        paths,
-        [&](const RunningTotals& t) {
-            seconds.push_back(t.seconds);
-            bytes.push_back(t.bytes);
-            return true;
-        },
-        &final);
-    QVERIFY(done);
+    for (const RunningTotals& t : SerialTotals(paths)) {
+        seconds.push_back(t.seconds);
+        bytes.push_back(t.bytes);
+    }
     // Failed files still add what the analyser reports: nothing, or their length when readable.
     QCOMPARE(seconds, (std::vector<double>{249, 249, 249, 249, 251}));
     QCOMPARE(bytes, (std::vector<double>{4000000, 4000000, 4000000, 4005000, 4043592}));
-    QCOMPARE(final.seconds, 251.0);
-    QCOMPARE(final.bytes, 4043592.0);
-}
-
-void TestTrackReport::totalsPassAbandoned()
-{
-    QTemporaryDir dir;
-    const std::string track = WriteTrack(dir, QStringLiteral("a.mp3"), QByteArray::fromHex("FFFB9064"), 4000000);
-    int calls = 0;
-    RunningTotals final;
-    final.seconds = -1;
-    QVERIFY(!RunTotalsPass({track, track, track}, [&](const RunningTotals&) { return ++calls < 2; }, &final));
-    QCOMPARE(calls, 2);
-    QCOMPARE(final.seconds, -1.0);
-
-    RunningTotals empty;
-    empty.bytes = -1;
-    QVERIFY(RunTotalsPass({}, [](const RunningTotals&) { return false; }, &empty));
-    QCOMPARE(empty.bytes, 0.0);
 }
 
 QTEST_GUILESS_MAIN(TestTrackReport)

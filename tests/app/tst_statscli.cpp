@@ -1,5 +1,5 @@
 #include "mp3writer.h"
-#include "totalspass.h"
+#include "serialtotals.h"
 #include "trackreport.h"
 
 #include <QDir>
@@ -98,6 +98,7 @@ private slots:
     void jsonLines();
     void totals();
     void missingPath();
+    void manyArgumentsKeepTheirOrder();
     void usageErrors();
     void totalsFromTheReportedReads();
     void lostOutput_data();
@@ -199,6 +200,35 @@ void TestStatsCli::missingPath()
     QVERIFY(run.err.contains("gone.mp3"));
 }
 
+void TestStatsCli::manyArgumentsKeepTheirOrder()
+{
+    // More arguments than are looked at together, so that later ones may be looked at first: a
+    // folder, a file, a missing file and a folder without tracks.
+    const QStringList kinds = {m_dir.path(), m_dir.filePath(QStringLiteral("song.mp3")),
+                               m_dir.filePath(QStringLiteral("gone.mp3")), m_dir.filePath(QStringLiteral("sub.mp3"))};
+    QList<QByteArray> alone;
+    for (const QString& kind : kinds)
+        alone.append(Stats({kind}).out);
+    QStringList arguments;
+    QByteArray expected;
+    QList<QByteArray> errors;
+    for (int i = 0; i < 41; ++i) {
+        const qsizetype kind = i % kinds.size();
+        arguments.append(kinds.at(kind));
+        if (!alone.at(kind).isEmpty())
+            expected += (expected.isEmpty() ? QByteArray() : QByteArray("\n")) + alone.at(kind);
+        if (kind == 2)
+            errors.append(QFile::encodeName(kinds.at(kind)));
+    }
+    const Run run = Stats(arguments);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, expected);
+    const QList<QByteArray> errorLines = run.err.trimmed().split('\n');
+    QCOMPARE(errorLines.size(), errors.size());
+    for (qsizetype i = 0; i < errors.size(); ++i)
+        QVERIFY2(errorLines.at(i).endsWith(errors.at(i)), errorLines.at(i).constData());
+}
+
 void TestStatsCli::usageErrors()
 {
     QCOMPARE(Stats({}).exitCode, 2);
@@ -232,8 +262,7 @@ void TestStatsCli::totalsFromTheReportedReads()
     const DisplaySeparators sep;
     QCOMPARE(timeLine, QByteArray::fromStdString("Total Time: " + FormatTotalTime(seconds, sep)));
     QCOMPARE(sizeLine, QByteArray::fromStdString("Total Size: " + FormatTotalSize(bytes, sep)));
-    RunningTotals pass;
-    QVERIFY(RunTotalsPass(paths, {}, &pass));
+    const RunningTotals pass = SerialTotals(paths).back();
     QCOMPARE(pass.seconds, seconds);
     QCOMPARE(pass.bytes, bytes);
     QCOMPARE(timeLine, QByteArray("Total Time: 0:00:08:28"));

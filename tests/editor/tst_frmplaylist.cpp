@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -485,15 +484,8 @@ void tst_frmPlaylist::passInterrupted()
     QVERIFY(openEditor(lines({a, b, c})));
     m_f->dialogs.answers << QStringList{a};
 
-    // The change comes while the pass runs, after it has done one track.
+    // The change comes while the pass runs: its reads are under way, its sums not yet shown.
     m_editor->UpdatePlaylistTotals();
-    const QString afterOne = QStringLiteral("Playlist Time: 0:00:04:09");
-    // One turn of the event loop at a time: the pass takes at most one file per turn.
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 5000 && controls().lblTimeTotal2->text() != afterOne)
-        QCoreApplication::processEvents();
-    QCOMPARE(controls().lblTimeTotal2->text(), afterOne);
     QVERIFY(m_editor->totalsRunning());
     change(*m_f);
 

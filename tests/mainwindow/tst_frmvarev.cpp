@@ -620,15 +620,14 @@ void tst_frmVarev::closeDuringPassEndsIt()
     frmVarev& w = f.load();
     w.show();
     w.findChild<QPushButton*>("cmdAddTimes")->click();
-    QTRY_VERIFY(w.findChild<QLabel*>("lblTimeTotal")->text() != "Total Time: ");
+    // A turn may sum every file that is ready, so the close comes before the pass's first turn.
+    QVERIFY(w.totalsRunning());
     w.close();
     QVERIFY(!w.isVisible());
     QVERIFY(!w.totalsRunning());
-    // Nothing more is counted once the window is closed.
-    const QString stopped = w.findChild<QLabel*>("lblTimeTotal")->text();
+    // Nothing is counted once the window is closed.
     QTest::qWait(50);
-    QCOMPARE(w.findChild<QLabel*>("lblTimeTotal")->text(), stopped);
-    QVERIFY(stopped != "Total Time: 3:27:30");
+    QCOMPARE(w.findChild<QLabel*>("lblTimeTotal")->text(), QString("Total Time: "));
 }
 
 void tst_frmVarev::refreshRereadsBothLists()
