@@ -80,46 +80,44 @@ std::vector<std::string> ListEntries(const std::string& folder, bool* ok, Keep k
 }
 #endif
 
-// The one sort key of every list: case-folded text, then the text itself.
-struct NameKey {
-    explicit NameKey(QString text) : folded(text.toCaseFolded()), shown(std::move(text)) {}
-    QString folded;
-    QString shown;
-};
-
-int CompareNames(const NameKey& a, const NameKey& b)
+// The one order of every list: case-folded text, then the text itself.
+int CompareNames(const QString& foldedA, const QString& shownA, const QString& foldedB, const QString& shownB)
 {
-    if (const int c = QString::compare(a.folded, b.folded, Qt::CaseSensitive); c != 0)
+    if (const int c = QString::compare(foldedA, foldedB, Qt::CaseSensitive); c != 0)
         return c;
-    return QString::compare(a.shown, b.shown, Qt::CaseSensitive);
+    return QString::compare(shownA, shownB, Qt::CaseSensitive);
 }
 
 void SortForDisplay(std::vector<std::string>& names, std::vector<QString>* shownOut)
 {
-    // Keys are made once per name, not once per comparison.
-    struct Entry {
-        NameKey key;
-        std::string name;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(names.size());
-    for (std::string& name : names)
-        entries.push_back({NameKey(DisplayPath(name)), std::move(name)});
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (const int c = CompareNames(a.key, b.key); c != 0)
+    // Keys are made once per name, and the sort moves small indexes, not the keys.
+    const std::size_t count = names.size();
+    std::vector<QString> folded;
+    std::vector<QString> shown;
+    folded.reserve(count);
+    shown.reserve(count);
+    for (const std::string& name : names) {
+        shown.push_back(DisplayPath(name));
+        folded.push_back(shown.back().toCaseFolded());
+    }
+    std::vector<std::uint32_t> order(count);
+    std::iota(order.begin(), order.end(), std::uint32_t{0});
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        if (const int c = CompareNames(folded[a], shown[a], folded[b], shown[b]); c != 0)
             return c < 0;
         // Different bytes that show alike still get one fixed order.
-        return a.name < b.name;
+        return names[a] < names[b];
     });
-    names.clear();
+    std::vector<std::string> sorted;
+    sorted.reserve(count);
+    for (const std::uint32_t i : order)
+        sorted.push_back(std::move(names[i]));
+    names = std::move(sorted);
     if (shownOut != nullptr) {
         shownOut->clear();
-        shownOut->reserve(entries.size());
-    }
-    for (Entry& entry : entries) {
-        names.push_back(std::move(entry.name));
-        if (shownOut != nullptr)
-            shownOut->push_back(std::move(entry.key.shown));
+        shownOut->reserve(count);
+        for (const std::uint32_t i : order)
+            shownOut->push_back(std::move(shown[i]));
     }
 }
 
@@ -264,7 +262,7 @@ std::vector<std::string> ListFolderFiles(const std::string& folder, bool* ok, st
 
 bool FileNameLess(const QString& a, const QString& b)
 {
-    return CompareNames(NameKey(a), NameKey(b)) < 0;
+    return CompareNames(a.toCaseFolded(), a, b.toCaseFolded(), b) < 0;
 }
 
 QStringList SearchFiles(const QString& folder, const QString& pattern)

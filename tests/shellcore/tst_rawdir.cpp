@@ -78,10 +78,14 @@ void TestRawDir::listsMp3FilesInTrackListOrder()
     QVERIFY(::mkfifo(JoinNativePath(folder, "fifo.mp3").c_str(), 0644) == 0);
 
     bool ok = false;
-    const std::vector<std::string> names = ListFolderFiles(folder, &ok);
+    std::vector<QString> shown;
+    const std::vector<std::string> names = ListFolderFiles(folder, &ok, &shown);
     QVERIFY(ok);
     const std::vector<std::string> expected = {"a.MP3", "B.mp3", "b.mp3", badB, badA, "c.Mp3", "link.mp3"};
     QCOMPARE(names, expected);
+    QCOMPARE(shown.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        QCOMPARE(shown[i], DisplayPath(names[i]));
 
     // Where Qt's listing sees the names, both agree entry for entry.
     QStringList readable;
