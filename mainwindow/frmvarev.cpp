@@ -254,6 +254,9 @@ void frmVarev::connectControls()
     connect(Drive1, &DriveList::Change, this, &frmVarev::Drive1_Change);
     connect(Dir1, &FolderList::Change, this, &frmVarev::Dir1_Change);
     connect(m_tracks, &TrackListModel::listed, this, &frmVarev::trackListFilled);
+    m_totalsDue = new QTimer(this);
+    m_totalsDue->setSingleShot(true);
+    connect(m_totalsDue, &QTimer::timeout, this, &frmVarev::startListedTotals);
     connect(Dir1, &FolderList::Refused, this, &frmVarev::reportDirRefused);
     connect(List1, &ListBox::Click, this, &frmVarev::List1_Click);
     connect(File1, &ListBox::Click, this, &frmVarev::File1_Click);
@@ -385,6 +388,7 @@ void frmVarev::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    m_totalsDue->stop();
     m_folderJob.reset();
     m_editing->endTotals();
     event->accept();

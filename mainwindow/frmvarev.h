@@ -24,6 +24,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 class TextBox;
 
 // The main window: folder browser and track list, folder totals, Track Stats, the playlist
@@ -41,10 +42,8 @@ public:
     void ShowTrackStats();
     frmPlaylist* editor() const { return m_editor; }
     bool listingFolder() const;
-    bool totalsRunning() const
-    {
-        return (m_folderJob && m_folderJob->isRunning()) || m_editing->totalsRunning();
-    }
+    // Also true while a listed folder's pass waits for its turn.
+    bool totalsRunning() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -124,6 +123,7 @@ private:
     void paintHeader();
     void fillTrackList();
     void trackListFilled();
+    void startListedTotals();
     // Lists the folder again, ticks kept, when names came or went while the window was inactive.
     void rereadFolderIfChanged();
     // Starts a totals pass in place of the one job holds; its running totals go to the two labels.
@@ -140,6 +140,8 @@ private:
     TrackListModel* m_tracks = nullptr;
     // A folder change runs the totals once its listing is in; the start-up listing does not.
     bool m_totalsWhenListed = false;
+    // Starts those totals on the turn after the list is painted.
+    QTimer* m_totalsDue = nullptr;
     // The folder's modification time when it was last listed, and the ticks a reread restores.
     std::int64_t m_listedModified = 0;
     std::vector<std::string> m_ticksToKeep;

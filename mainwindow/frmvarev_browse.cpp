@@ -43,6 +43,7 @@ void frmVarev::Dir1_Change()
     chkSelect->setChecked(false);
     m_ticksToKeep.clear();
     // The old folder's totals end now; the new folder's start once it is listed.
+    m_totalsDue->stop();
     m_folderJob.reset();
     m_totalsWhenListed = true;
     fillTrackList();
@@ -67,6 +68,7 @@ void frmVarev::rereadFolderIfChanged()
             m_ticksToKeep.push_back(m_tracks->name(row));
     }
     // The totals were those of the files that were there.
+    m_totalsDue->stop();
     m_folderJob.reset();
     m_totalsWhenListed = true;
     fillTrackList();
@@ -88,11 +90,19 @@ void frmVarev::trackListFilled()
         cmdAddTimes->setEnabled(true);
     } else {
         // The list is painted first; the pass starts on the next turn, unless the folder changed.
-        QTimer::singleShot(0, m_tracks, [this] {
-            if (!m_tracks->isListing())
-                cmdAddTimes_Click();
-        });
+        m_totalsDue->start(0);
     }
+}
+
+void frmVarev::startListedTotals()
+{
+    if (!m_tracks->isListing())
+        cmdAddTimes_Click();
+}
+
+bool frmVarev::totalsRunning() const
+{
+    return m_totalsDue->isActive() || (m_folderJob && m_folderJob->isRunning()) || m_editing->totalsRunning();
 }
 
 void frmVarev::List1_Click()

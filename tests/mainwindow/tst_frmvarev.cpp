@@ -514,7 +514,10 @@ void tst_frmVarev::activationRereadsChangedFolder()
     // Another program removed b.mp3 and added e.mp3 meanwhile.
     QVERIFY(QFile::remove(f.music + "/b.mp3"));
     QVERIFY(WriteMp3(f.music + "/e.mp3", kTrackBytes));
+    f.ui->lblTimeTotal->setText("stale");
     activate();
+    // No turn of the loop sees the folder listed with its totals neither running nor shown.
+    QVERIFY(w.totalsRunning() || f.ui->lblTimeTotal->text() != "stale");
     QCOMPARE(tracks->Items(), QStringList({"a.mp3", "c.mp3", "d.mp3", "e.mp3"}));
     QCOMPARE(f.ui->File1->ListCount(), 4);
     QList<bool> ticks;
