@@ -5,8 +5,21 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyle>
+#include <QtConcurrent>
 
 #include <vector>
+
+namespace {
+
+QTreeWidgetItem* FillItem(QTreeWidgetItem* item, const QString& text, const QIcon& icon, const std::string& path)
+{
+    item->setText(0, text);
+    item->setIcon(0, icon);
+    item->setData(0, FolderList::PathRole, QByteArray::fromStdString(path));
+    return item;
+}
+
+} // namespace
 
 FolderList::FolderList(QWidget* parent) : QTreeWidget(parent)
 {
@@ -20,6 +33,7 @@ FolderList::FolderList(QWidget* parent) : QTreeWidget(parent)
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
     connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { open(item); });
+    connect(&m_listing, &QFutureWatcherBase::finished, this, &FolderList::takeSubFolders);
 }
 
 QString FolderList::Path() const
@@ -35,11 +49,7 @@ bool FolderList::SetPath(const QString& path)
 bool FolderList::SetNativePath(const std::string& path)
 {
     const NativePathInfo info = InspectPath(path);
-    if (!info.isFolder || !info.readable)
-        return false;
-    bool listed = false;
-    ListSubFolders(path, &listed);
-    if (!listed)
+    if (!info.isFolder || !info.readable || !CanListFolder(path))
         return false;
     std::string clean = CleanNativePath(path);
     const bool changed = clean != m_path;
@@ -72,13 +82,6 @@ void FolderList::rebuild()
 {
     clear();
     const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    auto addItem = [](QTreeWidgetItem* item, const QString& text, const QIcon& icon, const std::string& path) {
-        item->setText(0, text);
-        item->setIcon(0, icon);
-        item->setData(0, PathRole, QByteArray::fromStdString(path));
-        return item;
-    };
 
     // The chain from the root down to the current folder.
     std::vector<std::string> chain;
@@ -89,13 +92,30 @@ void FolderList::rebuild()
     for (const std::string& folder : chain) {
         const std::string name = parentItem ? NativeFileName(folder) : folder;
         auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(this);
-        parentItem = addItem(item, DisplayPath(name), openIcon, folder);
+        parentItem = FillItem(item, DisplayPath(name), openIcon, folder);
     }
-    std::vector<QString> shown;
-    const std::vector<std::string> children = ListSubFolders(m_path, nullptr, &shown);
-    for (std::size_t i = 0; i < children.size(); ++i)
-        addItem(new QTreeWidgetItem(parentItem), shown[i], closedIcon, JoinNativePath(m_path, children[i]));
+    m_current = parentItem;
     expandAll();
     setCurrentItem(parentItem);
     scrollToItem(parentItem);
+    // Listed off the window's thread; a newer folder's listing leaves this one unheard.
+    m_pending = true;
+    m_listing.setFuture(QtConcurrent::run([folder = m_path] {
+        SubFolders found;
+        found.names = ListSubFolders(folder, nullptr, &found.shown);
+        return found;
+    }));
+}
+
+void FolderList::takeSubFolders()
+{
+    m_pending = false;
+    SubFolders found = m_listing.future().takeResult();
+    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(found.names.size()));
+    for (std::size_t i = 0; i < found.names.size(); ++i)
+        items.push_back(FillItem(new QTreeWidgetItem, found.shown[i], closedIcon, JoinNativePath(m_path, found.names[i])));
+    m_current->addChildren(items);
+    m_current->setExpanded(true);
 }

@@ -369,7 +369,7 @@ void frmVarev::Form_Load()
 
 bool frmVarev::listingFolder() const
 {
-    return m_tracks->isListing();
+    return m_tracks->isListing() || Dir1->isListing();
 }
 
 void frmVarev::LoadPlaylistNames()

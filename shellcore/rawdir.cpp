@@ -164,6 +164,12 @@ std::vector<std::string> ListSubFolders(const std::string& folder, bool* ok, std
     return names;
 }
 
+bool CanListFolder(const std::string& folder)
+{
+    const QDir dir(QString::fromUtf8(folder));
+    return !folder.empty() && dir.exists() && dir.isReadable();
+}
+
 QString DisplayPath(const std::string& path)
 {
     return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
@@ -215,6 +221,15 @@ std::vector<std::string> ListSubFolders(const std::string& folder, bool* ok, std
         ListEntries(folder, ok, [](int fd, const dirent* entry) { return HasKind(fd, entry, DT_DIR, S_IFDIR); });
     SortForDisplay(names, shown);
     return names;
+}
+
+bool CanListFolder(const std::string& folder)
+{
+    DIR* dir = folder.empty() ? nullptr : ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return false;
+    ::closedir(dir);
+    return true;
 }
 
 QString DisplayPath(const std::string& path)

@@ -27,6 +27,9 @@ std::vector<std::string> ListFolderFilesEndingIn(const std::string& folder, std:
 std::vector<std::string> ListSubFolders(const std::string& folder, bool* ok = nullptr,
                                         std::vector<QString>* shown = nullptr);
 
+// Whether folder can be opened for listing, without reading its names.
+bool CanListFolder(const std::string& folder);
+
 // The order of the track list and of every sorted list: letter case ignored, ties broken
 // by case so that names differing only in case still order the same way everywhere.
 bool FileNameLess(const QString& a, const QString& b);

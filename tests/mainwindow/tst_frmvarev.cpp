@@ -58,6 +58,7 @@ private slots:
     void folderWithoutTracksResetsCaptions();
     void unreadableFolderIsRefused();
     void folderNamedInBytesCanBeEntered();
+    void subFoldersArriveForNewestFolderOnly();
     void darkPaletteKeepsHeaderReadable();
     void activationRereadsChangedFolder();
     void selectAll();
@@ -458,6 +459,40 @@ void tst_frmVarev::unreadableFolderIsRefused()
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown.first().text.contains("sub"));
     QCOMPARE(f.ui->Dir1->Path(), f.music);
+}
+
+void tst_frmVarev::subFoldersArriveForNewestFolderOnly()
+{
+    MainWindowFixture f;
+    const QString first = f.root.filePath("first");
+    const QString second = f.root.filePath("second");
+    QVERIFY(QDir().mkpath(first + "/inFirst"));
+    QVERIFY(QDir().mkpath(second + "/inSecond/below"));
+    QVERIFY(QDir().mkpath(second + "/alsoSecond"));
+    frmVarev& w = f.load();
+    FolderList* dir = f.ui->Dir1;
+    // The sub-folders come later; the folder itself and its ancestors are there at once.
+    QVERIFY(dir->SetPath(first));
+    QVERIFY(dir->isListing() && w.listingFolder());
+    QCOMPARE(dir->currentItem()->data(0, FolderList::PathRole).toByteArray(), QFile::encodeName(first));
+    QVERIFY(dir->SetPath(second));
+    MainWindowFixture::settle(w);
+    QVERIFY(!dir->isListing());
+    QTreeWidgetItem* current = dir->currentItem();
+    QCOMPARE(current->data(0, FolderList::PathRole).toByteArray(), QFile::encodeName(second));
+    QStringList children;
+    for (int i = 0; i < current->childCount(); ++i) {
+        QCOMPARE(current->child(i)->data(0, FolderList::PathRole).toByteArray(),
+                 QFile::encodeName(second + "/" + current->child(i)->text(0)));
+        children << current->child(i)->text(0);
+    }
+    QCOMPARE(children, QStringList({"alsoSecond", "inSecond"}));
+    QVERIFY(dir->findItems("inFirst", Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
+    // A window gone before its listing is in is not called back (the sanitizers would see it).
+    QVERIFY(dir->SetPath(first));
+    f.ui.reset();
+    f.window.reset();
+    QTest::qWait(50);
 }
 
 void tst_frmVarev::folderNamedInBytesCanBeEntered()

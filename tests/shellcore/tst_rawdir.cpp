@@ -106,9 +106,11 @@ void TestRawDir::unlistableFolder()
         bool ok = true;
         QVERIFY(ListFolderFiles(folder, &ok).empty());
         QVERIFY(!ok);
+        QVERIFY(!CanListFolder(folder));
     }
     bool ok = false;
     QVERIFY(ListFolderFiles(Bytes(dir.path()), &ok).size() == 1 && ok);
+    QVERIFY(CanListFolder(Bytes(dir.path())));
 }
 
 void TestRawDir::listsSubFolders()
