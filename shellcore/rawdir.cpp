@@ -90,7 +90,7 @@ int CompareNames(const QString& foldedA, const QString& shownA, const QString& f
 
 void SortForDisplay(std::vector<std::string>& names, std::vector<QString>* shownOut)
 {
-    // Keys are made once per name, and the sort moves small indexes, not the keys.
+    // Keys are made once per name; the sort moves small records, not the keys.
     const std::size_t count = names.size();
     std::vector<QString> folded;
     std::vector<QString> shown;
@@ -100,24 +100,33 @@ void SortForDisplay(std::vector<std::string>& names, std::vector<QString>* shown
         shown.push_back(DisplayPath(name));
         folded.push_back(shown.back().toCaseFolded());
     }
-    std::vector<std::uint32_t> order(count);
-    std::iota(order.begin(), order.end(), std::uint32_t{0});
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        if (const int c = CompareNames(folded[a], shown[a], folded[b], shown[b]); c != 0)
+    // The folded text is viewed in place, so most comparisons touch no other memory.
+    struct Key {
+        QStringView folded;
+        std::uint32_t index;
+    };
+    std::vector<Key> order;
+    order.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        order.push_back({folded[i], static_cast<std::uint32_t>(i)});
+    std::sort(order.begin(), order.end(), [&](const Key& a, const Key& b) {
+        if (const int c = a.folded.compare(b.folded, Qt::CaseSensitive); c != 0)
+            return c < 0;
+        if (const int c = QString::compare(shown[a.index], shown[b.index], Qt::CaseSensitive); c != 0)
             return c < 0;
         // Different bytes that show alike still get one fixed order.
-        return names[a] < names[b];
+        return names[a.index] < names[b.index];
     });
     std::vector<std::string> sorted;
     sorted.reserve(count);
-    for (const std::uint32_t i : order)
-        sorted.push_back(std::move(names[i]));
+    for (const Key& key : order)
+        sorted.push_back(std::move(names[key.index]));
     names = std::move(sorted);
     if (shownOut != nullptr) {
         shownOut->clear();
         shownOut->reserve(count);
-        for (const std::uint32_t i : order)
-            shownOut->push_back(std::move(shown[i]));
+        for (const Key& key : order)
+            shownOut->push_back(std::move(shown[key.index]));
     }
 }
 
