@@ -96,6 +96,14 @@ struct MainWindowFixture {
     }
 
     QString listsDir() const { return documents + "/Duvorode Lists/"; }
+
+    // Edit on the My Playlists entry at row: the editor it opened, or null.
+    frmPlaylist* edit(int row = 0)
+    {
+        ui->lstPlay->SetListIndex(row);
+        ui->imgEdit->click();
+        return window->editor();
+    }
 };
 
 inline QByteArray ReadAll(const QString& path)

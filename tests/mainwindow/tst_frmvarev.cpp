@@ -253,9 +253,7 @@ void tst_frmVarev::closingEndsEditor()
     QDir().mkpath(f.listsDir());
     QVERIFY(WriteMp3(f.listsDir() + "Rock.m3u", 0));
     frmVarev& w = f.load();
-    w.findChild<ListBox*>("lstPlay")->SetListIndex(0);
-    QTest::mouseClick(w.findChild<ImageButton*>("imgEdit"), Qt::LeftButton);
-    QPointer<frmPlaylist> editor = w.editor();
+    QPointer<frmPlaylist> editor = f.edit();
     QVERIFY(editor);
     QVERIFY(editor->isVisible());
     QTest::mouseClick(w.findChild<ImageButton*>("imgClose"), Qt::LeftButton);
@@ -272,9 +270,7 @@ void tst_frmVarev::editorStaysAboveMainWindow()
     frmVarev& w = f.load();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    f.ui->lstPlay->SetListIndex(0);
-    f.ui->imgEdit->click();
-    QPointer<frmPlaylist> editor = w.editor();
+    QPointer<frmPlaylist> editor = f.edit();
     QVERIFY(editor && editor->isVisible());
     // A dialog-type window of the main window: window managers keep it above its owner.
     QCOMPARE(editor->windowType(), Qt::Dialog);
@@ -818,9 +814,7 @@ void tst_frmVarev::editAgainDuringLoadShowsLastChoice()
     frmVarev& w = f.load();
     QCOMPARE(w.findChild<ListBox*>("lstPlay")->Items(), QStringList({"Along", "Bshort"}));
 
-    w.findChild<ListBox*>("lstPlay")->SetListIndex(0);
-    w.findChild<ImageButton*>("imgEdit")->click();
-    QPointer<frmPlaylist> editor = w.editor();
+    QPointer<frmPlaylist> editor = f.edit();
     QVERIFY(editor);
     QVERIFY(editor->totalsRunning());
     // Impatient clicks while the long playlist is still being counted.
@@ -854,9 +848,7 @@ void tst_frmVarev::closeDuringEditorLoadEndsEverything()
         big.write(QFile::encodeName(f.music + "/a.mp3") + "\r\n");
     big.close();
     frmVarev& w = f.load();
-    w.findChild<ListBox*>("lstPlay")->SetListIndex(0);
-    w.findChild<ImageButton*>("imgEdit")->click();
-    QPointer<frmPlaylist> editor = w.editor();
+    QPointer<frmPlaylist> editor = f.edit();
     QVERIFY(editor && editor->totalsRunning());
     w.close();
     QVERIFY(!w.isVisible());
@@ -937,9 +929,7 @@ void tst_frmVarev::unsavedEditorChangesAsked()
     playlist.write("/music/a.mp3\r\n/music/b.mp3\r\n");
     playlist.close();
     frmVarev& w = f.load();
-    f.ui->lstPlay->SetListIndex(0);
-    f.ui->imgEdit->click();
-    QPointer<frmPlaylist> editor = w.editor();
+    QPointer<frmPlaylist> editor = f.edit();
     QVERIFY(editor);
     auto* list = editor->findChild<ListBox*>("lstPlay");
     list->SetListIndex(0);
@@ -970,10 +960,8 @@ void tst_frmVarev::editorFollowsSaveOverItsFile()
     QVERIFY(playlist.open(QIODevice::WriteOnly));
     playlist.write("/music/old.mp3\r\n");
     playlist.close();
-    frmVarev& w = f.load();
-    f.ui->lstPlay->SetListIndex(0);
-    f.ui->imgEdit->click();
-    QPointer<frmPlaylist> editor = w.editor();
+    f.load();
+    QPointer<frmPlaylist> editor = f.edit();
     QVERIFY(editor);
 
     // The main window saves its playlist as Road Trip, Yes to replace.
@@ -992,9 +980,7 @@ void tst_frmVarev::editorSaveKeepsTheFocus()
     QDir().mkpath(f.listsDir());
     QVERIFY(WriteMp3(f.listsDir() + "Rock.m3u", 0));
     frmVarev& w = f.load();
-    f.ui->lstPlay->SetListIndex(0);
-    f.ui->imgEdit->click();
-    QPointer<frmPlaylist> editor = w.editor();
+    QPointer<frmPlaylist> editor = f.edit();
     QVERIFY(ActivateWindow(editor));
     // The Save As dialog, its replace question and the window manager leave the main window
     // active when they close; the fake dialog does the same.
