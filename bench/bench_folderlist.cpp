@@ -7,7 +7,7 @@
 #include "benchdocuments.h"
 #include "imagebutton.h"
 #include "listbox.h"
-#include "rawdir.h"
+#include "nativepath.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "helpdigest.h"
 #include "helpfileconfig.h"
-#include "rawdir.h"
+#include "nativepath.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "filelistbox.h"
 
-#include "rawdir.h"
+#include "nativepath.h"
 #include "tracklistmodel.h"
 
 FileListBox::FileListBox(TrackListModel* tracks, QWidget* parent) : ListBox(parent), m_tracks(tracks)

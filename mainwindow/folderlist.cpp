@@ -1,6 +1,6 @@
 #include "folderlist.h"
 
-#include "rawdir.h"
+#include "nativepath.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

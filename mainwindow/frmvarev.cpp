@@ -16,7 +16,7 @@
 #include "localeseparators.h"
 #include "messagebox.h"
 #include "playlistmenu.h"
-#include "rawdir.h"
+#include "nativepath.h"
 #include "shexit.h"
 #include "textbox.h"
 #include "twips.h"

@@ -6,7 +6,7 @@
 #include "folderlist.h"
 #include "localeseparators.h"
 #include "messagebox.h"
-#include "rawdir.h"
+#include "nativepath.h"
 #include "textbox.h"
 #include "tracklistmodel.h"
 #include "trackreport.h"

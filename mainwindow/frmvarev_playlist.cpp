@@ -9,7 +9,7 @@
 #include "tracklistmodel.h"
 #include "messagebox.h"
 #include "playlistfile.h"
-#include "rawdir.h"
+#include "nativepath.h"
 #include "savereport.h"
 #include "shexit.h"
 #include "updatelock.h"

@@ -1,7 +1,7 @@
 #include "exportjob.h"
 
 #include "exportnames.h"
-#include "rawdir.h"
+#include "nativepath.h"
 
 #include <QCoreApplication>
 #include <QDir>

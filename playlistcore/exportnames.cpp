@@ -1,6 +1,6 @@
 #include "exportnames.h"
 
-#include "rawdir.h"
+#include "nativepath.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
 #include "listsfolder.h"
 
-#include "rawdir.h"
+#include "nativepath.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "playlistimport.h"
 
-#include "rawdir.h"
+#include "nativepath.h"
 #include "regularfile.h"
 
 #include <QBuffer>

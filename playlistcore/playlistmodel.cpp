@@ -2,7 +2,7 @@
 
 #include "playlistimport.h"
 #include "playlistundo.h"
-#include "rawdir.h"
+#include "nativepath.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "relink.h"
 
-#include "rawdir.h"
+#include "nativepath.h"
 
 #include <QTimer>
 #include <QtConcurrent>

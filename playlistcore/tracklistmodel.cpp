@@ -1,7 +1,7 @@
 #include "tracklistmodel.h"
 
 #include "playlistmodel.h"
-#include "rawdir.h"
+#include "nativepath.h"
 
 #include <QThreadPool>
 #include <QtConcurrent>

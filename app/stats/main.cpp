@@ -1,7 +1,7 @@
 #include "clsMP3time.h"
 #include "displayformat.h"
 #include "localeseparators.h"
-#include "rawdir.h"
+#include "nativepath.h"
 #include "readahead.h"
 #include "trackjson.h"
 #include "trackreport.h"

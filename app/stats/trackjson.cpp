@@ -1,7 +1,7 @@
 #include "trackjson.h"
 
 #include "clsMP3time.h"
-#include "rawdir.h"
+#include "nativepath.h"
 
 #include <QByteArray>
 #include <QLocale>

@@ -1,7 +1,7 @@
 #include "sysinfo.h"
 
 #include "messagebox.h"
-#include "rawdir.h"
+#include "nativepath.h"
 #include "registry.h"
 #include "servicehook.h"
 

@@ -3,7 +3,7 @@
 #include "listbox.h"
 #include "playlistmenu.h"
 #include "playlistmodel.h"
-#include "rawdir.h"
+#include "nativepath.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "listbox.h"
 #include "messagebox.h"
 #include "playlistmodel.h"
-#include "rawdir.h"
+#include "nativepath.h"
 #include "relinkcommand.h"
 
 #include <QAction>

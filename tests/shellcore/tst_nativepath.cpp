@@ -1,4 +1,4 @@
-#include "rawdir.h"
+#include "nativepath.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,7 +42,7 @@ void Touch(const QString& path)
 } // namespace
 
 // The folder listing, path joins and display text of paths kept as bytes.
-class TestRawDir final : public QObject {
+class TestNativePath final : public QObject {
     Q_OBJECT
 
 private slots:
@@ -59,7 +59,7 @@ private slots:
     void inspectPath();
 };
 
-void TestRawDir::listsMp3FilesInTrackListOrder()
+void TestNativePath::listsMp3FilesInTrackListOrder()
 {
     ByteDir dir;
     QVERIFY(dir.dir.isValid());
@@ -96,7 +96,7 @@ void TestRawDir::listsMp3FilesInTrackListOrder()
     QCOMPARE(SearchFiles(dir.dir.path(), QStringLiteral("*.mp3")), readable);
 }
 
-void TestRawDir::unlistableFolder()
+void TestNativePath::unlistableFolder()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -113,7 +113,7 @@ void TestRawDir::unlistableFolder()
     QVERIFY(CanListFolder(Bytes(dir.path())));
 }
 
-void TestRawDir::listsSubFolders()
+void TestNativePath::listsSubFolders()
 {
     ByteDir dir;
     QVERIFY(dir.dir.isValid());
@@ -135,7 +135,7 @@ void TestRawDir::listsSubFolders()
     QVERIFY(!ok);
 }
 
-void TestRawDir::searchFilesOrderAndKinds()
+void TestNativePath::searchFilesOrderAndKinds()
 {
     QTemporaryDir dir;
     const QString d = dir.path() + "/";
@@ -153,14 +153,14 @@ void TestRawDir::searchFilesOrderAndKinds()
              QStringList({"A.MP3", "B.mp3", "b.mp3", "c.mp3", "ro.mp3"}));
 }
 
-void TestRawDir::searchFilesMissingFolder()
+void TestNativePath::searchFilesMissingFolder()
 {
     QTemporaryDir dir;
     QVERIFY(SearchFiles(dir.path() + "/gone", "*.mp3").isEmpty());
     QVERIFY(SearchFiles(QString(), "*.mp3").isEmpty());
 }
 
-void TestRawDir::joinNativePath_data()
+void TestNativePath::joinNativePath_data()
 {
     QTest::addColumn<std::string>("folder");
     QTest::addColumn<std::string>("name");
@@ -173,7 +173,7 @@ void TestRawDir::joinNativePath_data()
     QTest::newRow("bytes kept") << std::string("/m\xe9") << std::string("b\xff.mp3") << std::string("/m\xe9/b\xff.mp3");
 }
 
-void TestRawDir::joinNativePath()
+void TestNativePath::joinNativePath()
 {
     QFETCH(std::string, folder);
     QFETCH(std::string, name);
@@ -186,7 +186,7 @@ void TestRawDir::joinNativePath()
         QCOMPARE(JoinPath(folderText, nameText), QString::fromStdString(joined));
 }
 
-void TestRawDir::parentAndCleanPath_data()
+void TestNativePath::parentAndCleanPath_data()
 {
     QTest::addColumn<std::string>("path");
     QTest::addColumn<std::string>("clean");
@@ -198,7 +198,7 @@ void TestRawDir::parentAndCleanPath_data()
     QTest::newRow("bytes kept") << std::string("/m\xe9/b\xff") << std::string("/m\xe9/b\xff") << std::string("/m\xe9");
 }
 
-void TestRawDir::parentAndCleanPath()
+void TestNativePath::parentAndCleanPath()
 {
     QFETCH(std::string, path);
     QFETCH(std::string, clean);
@@ -207,7 +207,7 @@ void TestRawDir::parentAndCleanPath()
     QCOMPARE(NativeParent(clean), parent);
 }
 
-void TestRawDir::fileNameAndDisplay()
+void TestNativePath::fileNameAndDisplay()
 {
     QCOMPARE(NativeFileName("/music/a.mp3"), std::string("a.mp3"));
     QCOMPARE(NativeFileName("a.mp3"), std::string("a.mp3"));
@@ -220,7 +220,7 @@ void TestRawDir::fileNameAndDisplay()
     QVERIFY(shown.endsWith(QStringLiteral("\uFFFDname.mp3")));
 }
 
-void TestRawDir::inspectPath()
+void TestNativePath::inspectPath()
 {
     ByteDir dir;
     QVERIFY(dir.dir.isValid());
@@ -237,5 +237,5 @@ void TestRawDir::inspectPath()
     QVERIFY(!InspectPath(std::string()).exists);
 }
 
-QTEST_GUILESS_MAIN(TestRawDir)
-#include "tst_rawdir.moc"
+QTEST_GUILESS_MAIN(TestNativePath)
+#include "tst_nativepath.moc"

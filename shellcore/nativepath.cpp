@@ -1,4 +1,4 @@
-#include "rawdir.h"
+#include "nativepath.h"
 
 #include <QByteArray>
 #include <QDir>
