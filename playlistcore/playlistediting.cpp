@@ -103,6 +103,11 @@ void PlaylistEditing::append(std::vector<PlaylistEntry> entries)
     m_model->append(std::move(entries), m_tidy);
 }
 
+int PlaylistEditing::removeEntries(std::vector<int> rows, const QString& text)
+{
+    return m_model->removeEntries(std::move(rows), text);
+}
+
 void PlaylistEditing::insertPaths(const std::vector<std::string>& paths, int row)
 {
     std::vector<PlaylistEntry> entries;

@@ -42,6 +42,8 @@ public:
     // Removes the entry at row, if any; the totals are counted again either way.
     void remove(int row);
     void append(std::vector<PlaylistEntry> entries);
+    // Removes the rows named as one undo step called text; returns how many went.
+    int removeEntries(std::vector<int> rows, const QString& text);
     // Files named by their paths, inserted before row (appended for a row past the end).
     void insertPaths(const std::vector<std::string>& paths, int row);
     void clear();

@@ -376,6 +376,17 @@ int PlaylistModel::ClearBlanks()
     return removed;
 }
 
+int PlaylistModel::removeEntries(std::vector<int> rows, const QString& text)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::erase_if(rows, [this](int row) { return row < 0 || row >= count(); });
+    const int removed = static_cast<int>(rows.size());
+    if (removed > 0)
+        perform(new RemoveCommand(this, text, std::move(rows)));
+    return removed;
+}
+
 int PlaylistModel::moveUp(int row)
 {
     if (row < 0 || row >= count())

@@ -104,6 +104,8 @@ public:
     int ClearDoubles();
     // Removes entries with no path at all (an entry of spaces stays); returns how many went.
     int ClearBlanks();
+    // Removes the rows named (in any order, doubles ignored) as one undo step; returns how many went.
+    int removeEntries(std::vector<int> rows, const QString& text);
     bool remove(int row) { return removeRows(row, 1); }
     // Each moves the entry at row one place and returns its new row; -1 when row names no entry.
     int moveUp(int row);

@@ -74,6 +74,9 @@ void tst_PlaylistEditing::changesUndoAndRedo_data()
     QTest::newRow("drag the last above the first")
         << Change([](PlaylistEditing& e) { QVERIFY(e.model()->moveRow({}, 3, {}, 0)); }) << Entries{"c", "a", "", "b"};
     QTest::newRow("remove") << Change([](PlaylistEditing& e) { e.remove(2); }) << Entries{"a", "", "c"};
+    QTest::newRow("remove several at once, out of order, with doubles and strays")
+        << Change([](PlaylistEditing& e) { QCOMPARE(e.removeEntries({3, 0, 3, 9, -1}, QStringLiteral("Remove")), 2); })
+        << Entries{"", "b"};
     QTest::newRow("append, tidied of blanks")
         << Change([](PlaylistEditing& e) { e.append(entries({"d", "a"})); }) << Entries{"a", "b", "c", "d", "a"};
     QTest::newRow("files dropped before the second")
