@@ -272,6 +272,7 @@ void frmPlaylist::imgAdd_Click()
     CDlg1.DialogTitle = tr("Select Titles to Add");
     CDlg1.Filter = tr("MP3 Files (*.mp3)|*.mp3|");
     CDlg1.Flags = kAddFlags;
+    CDlg1.Remembers = QStringLiteral("AddTitles");
     if (!CDlg1.ShowOpen())
         return;
     std::vector<std::string> chosen;
