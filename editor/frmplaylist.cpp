@@ -1,4 +1,5 @@
 #include "frmplaylist.h"
+#include "keptsettings.h"
 
 #include "helpviewer.h"
 #include "imagebutton.h"
@@ -122,7 +123,7 @@ void frmPlaylist::placeControls()
     cmdUp->setGeometry(TwipsRect(6480, 840, 360, 360));
     cmdClose->setGeometry(TwipsRect(6420, 4920, 480, 480));
 
-    if (const QScreen* shown = screen()) {
+    if (const QScreen* shown = screen(); !RestoreWindowPosition(this, QStringLiteral("PlaylistEditor")) && shown) {
         QRect place = rect();
         place.moveCenter(shown->availableGeometry().center());
         move(place.topLeft());
@@ -353,6 +354,7 @@ void frmPlaylist::closeEvent(QCloseEvent* event)
         return;
     }
     m_editing->endTotals();
+    SaveWindowPosition(this, QStringLiteral("PlaylistEditor"));
     event->accept();
 }
 
