@@ -28,8 +28,8 @@ QVariant KeptSettings::value(const QString& key)
 
 void KeptSettings::setValue(const QString& key, const QVariant& value)
 {
-    // A file that could not be read is left as it is rather than replaced by a few values.
-    if (Usable())
+    // A damaged file is replaced by what this run keeps; an unreadable one is left alone by QSettings.
+    if (s_store != nullptr)
         s_store->setValue(key, value);
 }
 

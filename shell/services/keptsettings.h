@@ -13,7 +13,7 @@ class QWidget;
 
 // What the user expects kept between runs. Nothing is read or written until the program names
 // its store, so windows made by tests never touch a real settings file. A store that could not
-// be read (damaged, unreadable) gives the defaults.
+// be read (damaged, unreadable) gives the defaults, and a damaged one is written anew.
 class KeptSettings final {
 public:
     // nullptr keeps nothing.
