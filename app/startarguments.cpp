@@ -8,10 +8,9 @@
 
 namespace {
 
-QString tr(const char* text, int n = -1)
-{
-    return QCoreApplication::translate("StartArguments", text, nullptr, n);
-}
+struct StartArguments {
+    Q_DECLARE_TR_FUNCTIONS(StartArguments)
+};
 
 bool EndsWithNoCase(const std::string& text, std::string_view suffix)
 {
@@ -55,16 +54,17 @@ StartRequest ReadStartArguments(const std::vector<std::string>& arguments, const
         const QString shown = DisplayPath(path);
         const NativePathInfo info = InspectPath(path);
         if (!info.exists) {
-            request.problems << tr("%1 does not exist.").arg(shown);
+            request.problems << StartArguments::tr("%1 does not exist.").arg(shown);
         } else if (info.isFolder) {
             if (!CanListFolder(path))
-                request.problems << tr("The folder %1 cannot be read.").arg(shown);
+                request.problems << StartArguments::tr("The folder %1 cannot be read.").arg(shown);
             else if (!request.folder.empty())
-                request.problems << tr("Only one folder opens at a time; %1 was left out.").arg(shown);
+                request.problems
+                    << StartArguments::tr("Only one folder opens at a time; %1 was left out.").arg(shown);
             else
                 request.folder = path;
         } else if (!info.readable) {
-            request.problems << tr("%1 cannot be read.").arg(shown);
+            request.problems << StartArguments::tr("%1 cannot be read.").arg(shown);
         } else if (IsPlaylistFileName(path)) {
             const bool listed = !lists.empty() && NativeParent(path) == lists && EndsWithNoCase(path, ".m3u")
                                 && NativeFileName(path).front() != '.';
@@ -77,7 +77,8 @@ StartRequest ReadStartArguments(const std::vector<std::string>& arguments, const
         } else if (EndsWithNoCase(path, ".mp3")) {
             request.tracks.push_back(path);
         } else {
-            request.problems << tr("%1 is neither an MP3 file, a playlist nor a folder.").arg(shown);
+            request.problems
+                << StartArguments::tr("%1 is neither an MP3 file, a playlist nor a folder.").arg(shown);
         }
     }
     return request;
@@ -87,6 +88,7 @@ QString StartProblemsMessage(const QStringList& problems)
 {
     if (problems.isEmpty())
         return {};
-    return tr("%n of the files and folders given to Duvorode could not be opened:", static_cast<int>(problems.size()))
+    return StartArguments::tr("%n of the files and folders given to Duvorode could not be opened:", nullptr,
+                              static_cast<int>(problems.size()))
            + QStringLiteral("\n\n") + problems.join(QLatin1Char('\n'));
 }

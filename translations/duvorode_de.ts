@@ -4,698 +4,688 @@
 <context>
     <name>ExportDialog</name>
     <message>
-        <location filename="../playlistui/exportdialog.cpp" line="37"/>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste</translation>
     </message>
     <message>
-        <location filename="../playlistui/exportdialog.cpp" line="38"/>
         <source>&amp;Number the files in playlist order (&quot;01 - name.mp3&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien in der Reihenfolge der Liste &amp;nummerieren („01 - name.mp3“)</translation>
     </message>
     <message>
-        <location filename="../playlistui/exportdialog.cpp" line="39"/>
         <source>&amp;CR LF (Windows, most players)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CR LF (Windows, die meisten Player)</translation>
     </message>
     <message>
-        <location filename="../playlistui/exportdialog.cpp" line="40"/>
         <source>&amp;LF</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;LF</translation>
     </message>
     <message>
-        <location filename="../playlistui/exportdialog.cpp" line="41"/>
         <source>.m3&amp;u, names as they are</source>
-        <translation type="unfinished"></translation>
+        <translation>.m3&amp;u, Namen unverändert</translation>
     </message>
     <message>
-        <location filename="../playlistui/exportdialog.cpp" line="42"/>
         <source>.m3u&amp;8, UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>.m3u&amp;8, UTF-8</translation>
     </message>
     <message>
-        <location filename="../playlistui/exportdialog.cpp" line="45"/>
         <source>Export Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste exportieren</translation>
     </message>
     <message>
-        <location filename="../playlistui/exportdialog.cpp" line="54"/>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren</translation>
     </message>
     <message>
-        <location filename="../playlistui/exportdialog.cpp" line="59"/>
         <source>Copy the tracks to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel kopieren nach:</translation>
     </message>
     <message>
-        <location filename="../playlistui/exportdialog.cpp" line="60"/>
         <source>&amp;Playlist name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der &amp;Wiedergabeliste:</translation>
     </message>
     <message>
-        <location filename="../playlistui/exportdialog.cpp" line="62"/>
         <source>Line ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenenden:</translation>
     </message>
     <message>
-        <location filename="../playlistui/exportdialog.cpp" line="63"/>
         <source>Playlist file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei der Wiedergabeliste:</translation>
     </message>
 </context>
 <context>
-    <name>Output</name>
+    <name>HelpViewer</name>
     <message>
-        <location filename="../app/stats/main.cpp" line="72"/>
-        <source>cannot write to standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation>&amp;Startseite</translation>
+    </message>
+    <message>
+        <source>Type a keyword</source>
+        <translation>Stichwort eingeben</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>In&amp;dex</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>The help file was not found:
+%1</source>
+        <translation>Die Hilfedatei wurde nicht gefunden:
+%1</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; is damaged.
+Installing the program again repairs it.</source>
+        <translation>Die Hilfedatei „%1“ ist beschädigt.
+Eine erneute Installation des Programms behebt das.</translation>
+    </message>
+    <message>
+        <source>The help file could not be read:
+%1</source>
+        <translation>Die Hilfedatei konnte nicht gelesen werden:
+%1</translation>
     </message>
 </context>
 <context>
     <name>PlaylistEditing</name>
     <message numerus="yes">
-        <location filename="../playlistcore/playlistediting.cpp" line="65"/>
         <source>Left out as already in the playlist: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ausgelassen, da schon in der Wiedergabeliste: %n</numerusform>
+            <numerusform>Ausgelassen, da schon in der Wiedergabeliste: %n</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>PlaylistFile</name>
     <message>
-        <location filename="../playlistcore/playlistfile.cpp" line="55"/>
         <source>Line %1 is longer than any path (%2 bytes), so this is no playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 ist länger als jeder Pfad (%2 Byte), dies ist also keine Wiedergabeliste.</translation>
     </message>
 </context>
 <context>
     <name>PlaylistMenu</name>
     <message>
-        <location filename="../playlistui/playlistmenu.cpp" line="51"/>
         <source>&amp;Locate...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen...</translation>
     </message>
     <message>
-        <location filename="../playlistui/playlistmenu.cpp" line="52"/>
         <source>&amp;Find Missing Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende Dateien &amp;finden...</translation>
     </message>
     <message>
-        <location filename="../playlistui/playlistmenu.cpp" line="59"/>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren...</translation>
     </message>
     <message numerus="yes">
-        <location filename="../playlistui/playlistmenu.cpp" line="69"/>
         <source>Searching %1
 Folders read: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Durchsuche %1
+Gelesener Ordner: %n</numerusform>
+            <numerusform>Durchsuche %1
+Gelesene Ordner: %n</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../playlistui/playlistmenu.cpp" line="155"/>
         <source>Locate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 suchen</translation>
     </message>
     <message>
-        <location filename="../playlistui/playlistmenu.cpp" line="158"/>
         <source>MP3 Files (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-Dateien (*.mp3)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../playlistui/playlistmenu.cpp" line="172"/>
         <source>Other missing entries from the same folder: %n.
 Files of their names are in %1.
 
 Relink them too?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ein weiterer fehlender Eintrag aus demselben Ordner.
+Eine Datei seines Namens liegt in %1.
+
+Auch ihn neu verknüpfen?</numerusform>
+            <numerusform>Weitere fehlende Einträge aus demselben Ordner: %n.
+Dateien ihrer Namen liegen in %1.
+
+Auch sie neu verknüpfen?</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../playlistui/playlistmenu.cpp" line="176"/>
-        <location filename="../playlistui/playlistmenu.cpp" line="180"/>
         <source>Locate</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
-        <location filename="../playlistui/playlistmenu.cpp" line="189"/>
         <source>No entry of this playlist is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>In dieser Wiedergabeliste fehlt kein Eintrag.</translation>
     </message>
     <message>
-        <location filename="../playlistui/playlistmenu.cpp" line="189"/>
-        <location filename="../playlistui/playlistmenu.cpp" line="201"/>
-        <location filename="../playlistui/playlistmenu.cpp" line="209"/>
         <source>Find Missing Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende Dateien finden</translation>
     </message>
     <message>
-        <location filename="../playlistui/playlistmenu.cpp" line="194"/>
         <source>Find Missing Files In</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende Dateien suchen in</translation>
     </message>
     <message>
-        <location filename="../playlistui/playlistmenu.cpp" line="201"/>
         <source>Searching %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuche %1</translation>
     </message>
     <message>
-        <location filename="../playlistui/playlistmenu.cpp" line="211"/>
         <source>The search was cancelled. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche wurde abgebrochen. Nichts wurde geändert.</translation>
     </message>
     <message>
-        <location filename="../playlistui/playlistmenu.cpp" line="215"/>
         <source>The folder %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht gelesen werden.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../playlistui/playlistmenu.cpp" line="227"/>
         <source>Relinked: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Neu verknüpft: %n</numerusform>
+            <numerusform>Neu verknüpft: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../playlistui/playlistmenu.cpp" line="228"/>
         <source>Left alone, several files fit equally well: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Unverändert, weil mehrere Dateien gleich gut passen: %n</numerusform>
+            <numerusform>Unverändert, weil mehrere Dateien gleich gut passen: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../playlistui/playlistmenu.cpp" line="231"/>
         <source>Not found: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nicht gefunden: %n</numerusform>
+            <numerusform>Nicht gefunden: %n</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../playlistui/playlistmenu.cpp" line="242"/>
         <source>Export Playlist To</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste exportieren nach</translation>
     </message>
     <message>
-        <location filename="../playlistui/playlistmenu.cpp" line="256"/>
-        <location filename="../playlistui/playlistmenu.cpp" line="280"/>
-        <location filename="../playlistui/playlistmenu.cpp" line="301"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
-        <location filename="../playlistui/playlistmenu.cpp" line="259"/>
         <source>None of the playlist&apos;s files exist, so there is nothing to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datei der Wiedergabeliste ist vorhanden, es gibt also nichts zu exportieren.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../playlistui/playlistmenu.cpp" line="270"/>
         <source>Files in %1 that have the names of copies but different contents: %n.
 
 Replace them? No keeps them and leaves those tracks out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>In %1 liegt eine Datei mit dem Namen einer Kopie, aber anderem Inhalt.
+
+Ersetzen? Nein behält sie und lässt diesen Titel aus.</numerusform>
+            <numerusform>In %1 liegen Dateien mit den Namen von Kopien, aber anderem Inhalt: %n.
+
+Ersetzen? Nein behält sie und lässt diese Titel aus.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../playlistui/playlistmenu.cpp" line="280"/>
         <source>Copying to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiere nach %1</translation>
     </message>
     <message>
-        <location filename="../playlistui/playlistmenu.cpp" line="289"/>
         <source>%1 of %2 files copied
 %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Dateien kopiert
+%3 von %4</translation>
     </message>
 </context>
 <context>
     <name>PlaylistModel</name>
     <message>
-        <location filename="../playlistcore/playlistmodel.cpp" line="264"/>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 existiert nicht.</translation>
     </message>
     <message>
-        <location filename="../playlistcore/playlistmodel.cpp" line="266"/>
         <source>The file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../playlistcore/playlistmodel.cpp" line="306"/>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
-        <location filename="../playlistcore/playlistmodel.cpp" line="316"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../playlistcore/playlistmodel.cpp" line="329"/>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
-        <location filename="../playlistcore/playlistmodel.cpp" line="336"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
-        <location filename="../playlistcore/playlistmodel.cpp" line="366"/>
         <source>Remove doubles</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte entfernen</translation>
     </message>
     <message>
-        <location filename="../playlistcore/playlistmodel.cpp" line="375"/>
         <source>Remove blank lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeilen entfernen</translation>
     </message>
     <message>
-        <location filename="../playlistcore/playlistmodel.cpp" line="407"/>
         <source>Clear Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste leeren</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
-        <location filename="../shellcore/regularfile.cpp" line="18"/>
         <source>It is not a file but a pipe, a device or the like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ist keine Datei, sondern eine Pipe, ein Gerät oder Ähnliches.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveReport</name>
+    <message>
+        <source>The playlist could not be saved to &quot;%1&quot;: %2.
+
+A file that was there keeps its old contents; choose another place or name and save again.</source>
+        <translation>Die Wiedergabeliste konnte nicht unter „%1“ gespeichert werden: %2.
+
+Eine Datei, die dort lag, behält ihren alten Inhalt; wählen Sie einen anderen Ort oder Namen und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The playlist was saved to &quot;%1&quot;, but its copy in the lists folder, &quot;%2&quot;, could not be written: %3.</source>
+        <translation>Die Wiedergabeliste wurde unter „%1“ gespeichert, aber ihre Kopie im Listenordner, „%2“, konnte nicht geschrieben werden: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>StartArguments</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read.</source>
+        <translation>Der Ordner %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Only one folder opens at a time; %1 was left out.</source>
+        <translation>Es öffnet sich nur ein Ordner auf einmal; %1 wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 is neither an MP3 file, a playlist nor a folder.</source>
+        <translation>%1 ist weder eine MP3-Datei noch eine Wiedergabeliste noch ein Ordner.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the files and folders given to Duvorode could not be opened:</source>
+        <translation>
+            <numerusform>Eine der Duvorode übergebenen Dateien und Ordner konnte nicht geöffnet werden:</numerusform>
+            <numerusform>%n der Duvorode übergebenen Dateien und Ordner konnten nicht geöffnet werden:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
-        <location filename="../shell/services/sysinfo.cpp" line="85"/>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Systeminformationen sind zurzeit nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmabout.cpp" line="91"/>
         <source>Raziruro Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Raziruro Software</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmabout.cpp" line="110"/>
         <source>Duvorode builds MP3 playlists from the tracks in your folders. Join the Raziruro mailing list for news of the program, or visit Raziruro on the web.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duvorode erstellt MP3-Wiedergabelisten aus den Titeln Ihrer Ordner. Tragen Sie sich in die Mailingliste von Raziruro ein, um Neuigkeiten zum Programm zu erhalten, oder besuchen Sie Raziruro im Web.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmabout.cpp" line="114"/>
         <source>&amp;Join the Raziruro mailing list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mailingliste von Raziruro abonnieren</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmabout.cpp" line="115"/>
         <source>Join our mailing list</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsere Mailingliste abonnieren</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmabout.cpp" line="116"/>
         <source>&amp;Raziruro</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Raziruro</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmabout.cpp" line="117"/>
         <source>Visit Raziruro</source>
-        <translation type="unfinished"></translation>
+        <translation>Raziruro besuchen</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmabout.cpp" line="124"/>
         <source>This program is provided &quot;as is&quot;, without warranty of any kind, express or implied. In no event shall Raziruro be liable for any damages arising from its use. Copyright © Raziruro. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm wird „wie besehen“ bereitgestellt, ohne ausdrückliche oder stillschweigende Gewährleistung jeder Art. Raziruro haftet in keinem Fall für Schäden, die aus seiner Verwendung entstehen. Copyright © Raziruro. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmabout.cpp" line="129"/>
         <source>Clos&amp;e</source>
-        <translation type="unfinished"></translation>
+        <translation>Schli&amp;eßen</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmabout.cpp" line="130"/>
         <source>Close this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Fenster schließen</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmabout.cpp" line="132"/>
         <source>&amp;System Info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Systeminfo</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmabout.cpp" line="133"/>
         <source>Info about your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen über Ihren Computer</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmabout.cpp" line="171"/>
-        <source>About </source>
-        <translation type="unfinished"></translation>
+        <source>About %1</source>
+        <translation>Über %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmabout.cpp" line="172"/>
-        <source>Version </source>
-        <translation type="unfinished"></translation>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
     <name>frmPlaylist</name>
     <message>
-        <location filename="../editor/frmplaylist.cpp" line="56"/>
-        <location filename="../editor/frmplaylist.cpp" line="214"/>
+        <source>Playlist Time: </source>
+        <translation>Spieldauer: </translation>
+    </message>
+    <message>
+        <source>Playlist Size: </source>
+        <translation>Größe: </translation>
+    </message>
+    <message>
+        <source>Tracks: </source>
+        <translation>Titel: </translation>
+    </message>
+    <message>
         <source>Edit Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste bearbeiten</translation>
     </message>
     <message>
-        <location filename="../editor/frmplaylist.cpp" line="96"/>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen speichern</translation>
     </message>
     <message>
-        <location filename="../editor/frmplaylist.cpp" line="97"/>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
-        <location filename="../editor/frmplaylist.cpp" line="98"/>
         <source>Add Titles to Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel zur Wiedergabeliste hinzufügen</translation>
     </message>
     <message>
-        <location filename="../editor/frmplaylist.cpp" line="99"/>
         <source>Remove from Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Wiedergabeliste entfernen</translation>
     </message>
     <message>
-        <location filename="../editor/frmplaylist.cpp" line="100"/>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
-        <location filename="../editor/frmplaylist.cpp" line="101"/>
         <source>Close Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor schließen</translation>
     </message>
     <message>
-        <location filename="../editor/frmplaylist.cpp" line="141"/>
         <source>Dropped Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelegte Wiedergabeliste</translation>
     </message>
     <message>
-        <location filename="../editor/frmplaylist.cpp" line="212"/>
         <source>Reading the playlist &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lese die Wiedergabeliste „%1“...</translation>
     </message>
     <message>
-        <location filename="../editor/frmplaylist.cpp" line="212"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../editor/frmplaylist.cpp" line="227"/>
         <source>The playlist &quot;%1&quot; could not be read.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiedergabeliste „%1“ konnte nicht gelesen werden.
+%2</translation>
     </message>
     <message>
-        <location filename="../editor/frmplaylist.cpp" line="234"/>
         <source>Playlist Title: </source>
-        <translation type="unfinished"></translation>
+        <translation>Titel der Liste: </translation>
     </message>
     <message>
-        <location filename="../editor/frmplaylist.cpp" line="272"/>
         <source>Select Titles to Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzuzufügende Titel wählen</translation>
     </message>
     <message>
-        <location filename="../editor/frmplaylist.cpp" line="273"/>
         <source>MP3 Files (*.mp3)|*.mp3|</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-Dateien (*.mp3)|*.mp3|</translation>
     </message>
     <message>
-        <location filename="../editor/frmplaylist.cpp" line="291"/>
         <source>Save Playlist As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste speichern unter...</translation>
     </message>
     <message>
-        <location filename="../editor/frmplaylist.cpp" line="294"/>
         <source>MP3 Playlist (*.m3u)|*.m3u|</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-Wiedergabeliste (*.m3u)|*.m3u|</translation>
     </message>
     <message>
-        <location filename="../editor/frmplaylist.cpp" line="304"/>
         <source>The playlist &quot;%1&quot; has changed on disk since the editor read it. Replace it with the entries shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiedergabeliste „%1“ wurde auf dem Datenträger geändert, seit der Editor sie gelesen hat. Durch die hier gezeigten Einträge ersetzen?</translation>
     </message>
     <message>
-        <location filename="../editor/frmplaylist.cpp" line="337"/>
         <source>Save changes to &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an „%1“ speichern?</translation>
     </message>
     <message>
-        <location filename="../editor/frmplaylist_keys.cpp" line="17"/>
         <source>Playlist entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge der Wiedergabeliste</translation>
     </message>
     <message>
-        <location filename="../editor/frmplaylist_keys.cpp" line="17"/>
         <source>The tracks of the playlist named above, in playing order</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Titel der oben genannten Wiedergabeliste in der Reihenfolge der Wiedergabe</translation>
     </message>
 </context>
 <context>
     <name>frmVarev</name>
     <message>
-        <location filename="../mainwindow/frmvarev.cpp" line="101"/>
         <source>Duvorode</source>
-        <translation type="unfinished"></translation>
+        <translation>Duvorode</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev.cpp" line="110"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Addieren</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev.cpp" line="111"/>
         <source>&amp;Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev.cpp" line="127"/>
         <source>&amp;Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Summen</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev.cpp" line="131"/>
         <source>Track Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Titeldaten</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev.cpp" line="135"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev.cpp" line="136"/>
         <source>Edit Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste bearbeiten</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev.cpp" line="137"/>
         <source>My Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Listen</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev.cpp" line="138"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev.cpp" line="139"/>
         <source>Delete Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste löschen</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev.cpp" line="141"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev.cpp" line="142"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev.cpp" line="143"/>
         <source>Save Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste speichern</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev.cpp" line="144"/>
         <source>Clear Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste leeren</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev.cpp" line="145"/>
         <source>Add Selected to Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehakte zur Wiedergabeliste hinzufügen</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev.cpp" line="146"/>
         <source>Remove from Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Wiedergabeliste entfernen</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev.cpp" line="147"/>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev.cpp" line="148"/>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev.cpp" line="150"/>
-        <location filename="../mainwindow/frmvarev_playlist.cpp" line="65"/>
-        <location filename="../mainwindow/frmvarev_playlist.cpp" line="73"/>
-        <location filename="../mainwindow/frmvarev_playlist.cpp" line="77"/>
         <source>Playlist Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Listengröße: </translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev.cpp" line="151"/>
-        <location filename="../mainwindow/frmvarev_playlist.cpp" line="64"/>
-        <location filename="../mainwindow/frmvarev_playlist.cpp" line="72"/>
-        <location filename="../mainwindow/frmvarev_playlist.cpp" line="76"/>
         <source>Playlist Time: </source>
-        <translation type="unfinished"></translation>
+        <translation>Listendauer: </translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev.cpp" line="152"/>
-        <location filename="../mainwindow/frmvarev_browse.cpp" line="89"/>
-        <location filename="../mainwindow/frmvarev_browse.cpp" line="147"/>
         <source>Total Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtgröße: </translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev.cpp" line="153"/>
-        <location filename="../mainwindow/frmvarev_browse.cpp" line="88"/>
-        <location filename="../mainwindow/frmvarev_browse.cpp" line="147"/>
         <source>Total Time: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtdauer: </translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev.cpp" line="272"/>
         <source>Dropped Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelegte Wiedergabeliste</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev.cpp" line="344"/>
         <source>The playlists folder &quot;%1&quot; could not be created: %2.
 
 My Playlists stays empty, and playlists are saved only where you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner für Wiedergabelisten „%1“ konnte nicht angelegt werden: %2.
+
+Meine Listen bleibt leer, und Wiedergabelisten werden nur dort gespeichert, wo Sie es wählen.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev_browse.cpp" line="29"/>
         <source>The drive %1 is not ready or cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Laufwerk %1 ist nicht bereit oder kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev_browse.cpp" line="36"/>
         <source>The folder %1 cannot be opened. It may have been removed, or you may not have permission to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht geöffnet werden. Vielleicht wurde er entfernt, oder Sie dürfen ihn nicht lesen.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev_keys.cpp" line="29"/>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerk</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev_keys.cpp" line="29"/>
         <source>The drive whose folders are shown below</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Laufwerk, dessen Ordner darunter gezeigt werden</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev_keys.cpp" line="30"/>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev_keys.cpp" line="30"/>
         <source>Open a folder with Enter or a double-click to list its MP3 files</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Ordner mit Eingabe oder Doppelklick öffnen, um seine MP3-Dateien aufzulisten</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev_keys.cpp" line="31"/>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev_keys.cpp" line="31"/>
         <source>The MP3 files of the open folder; tick tracks to add them to the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Die MP3-Dateien des geöffneten Ordners; Titel anhaken, um sie der Wiedergabeliste hinzuzufügen</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev_keys.cpp" line="32"/>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev_keys.cpp" line="32"/>
         <source>The tracks of the playlist being built, in playing order</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Titel der entstehenden Wiedergabeliste in der Reihenfolge der Wiedergabe</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev_keys.cpp" line="33"/>
         <source>The saved playlists; Enter opens the selected one in the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherten Wiedergabelisten; Eingabe öffnet die gewählte im Editor</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev_keys.cpp" line="34"/>
         <source>The properties of the track last clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eigenschaften des zuletzt angeklickten Titels</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev_playlist.cpp" line="89"/>
         <source>There are no tracks in the Playlist     </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiedergabeliste enthält keine Titel     </translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev_playlist.cpp" line="89"/>
         <source>No Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Dateien</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev_playlist.cpp" line="96"/>
         <source>Save Playlist As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste speichern unter...</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev_playlist.cpp" line="97"/>
         <source>My Play List</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Wiedergabeliste</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev_playlist.cpp" line="99"/>
         <source>MP3 Playlist (*.m3u)|*.m3u|</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-Wiedergabeliste (*.m3u)|*.m3u|</translation>
     </message>
     <message>
-        <location filename="../mainwindow/frmvarev_playlist.cpp" line="147"/>
         <source>The playlist &quot;%1&quot; could not be deleted: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiedergabeliste „%1“ konnte nicht gelöscht werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Builds MP3 playlists from the tracks in your folders. A folder opens in the folder browser, a playlist of the lists folder opens in the playlist editor, and MP3 files and other playlists are added to the playlist being built. When Duvorode is running already, it takes them.</source>
+        <translation>Erstellt MP3-Wiedergabelisten aus den Titeln Ihrer Ordner. Ein Ordner öffnet sich im Ordnerbrowser, eine Wiedergabeliste des Listenordners im Editor, und MP3-Dateien und andere Wiedergabelisten kommen in die entstehende Wiedergabeliste. Läuft Duvorode schon, übernimmt es sie.</translation>
+    </message>
+    <message>
+        <source>MP3 files, playlists or a folder.</source>
+        <translation>MP3-Dateien, Wiedergabelisten oder ein Ordner.</translation>
     </message>
 </context>
 </TS>
