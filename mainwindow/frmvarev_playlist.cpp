@@ -132,6 +132,8 @@ void frmVarev::lstPlay_Click()
 
 bool frmVarev::editListedPlaylist(const std::string& path)
 {
+    // The file may have come since My Playlists was filled.
+    LoadPlaylistNames();
     for (int index = 0; index < static_cast<int>(m_playlists.size()); ++index) {
         if (listedPlaylistPath(index).toStdString() == path) {
             lstPlay->SetListIndex(index);

@@ -341,8 +341,8 @@ Eine Datei, die dort lag, behält ihren alten Inhalt; wählen Sie einen anderen 
     <message numerus="yes">
         <source>%n of the files and folders given to Duvorode could not be opened:</source>
         <translation>
-            <numerusform>Eine der Duvorode übergebenen Dateien und Ordner konnte nicht geöffnet werden:</numerusform>
-            <numerusform>%n der Duvorode übergebenen Dateien und Ordner konnten nicht geöffnet werden:</numerusform>
+            <numerusform>Folgendes konnte Duvorode nicht öffnen:</numerusform>
+            <numerusform>%n der übergebenen Dateien und Ordner konnte Duvorode nicht öffnen:</numerusform>
         </translation>
     </message>
 </context>
