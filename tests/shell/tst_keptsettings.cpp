@@ -53,6 +53,7 @@ private slots:
     void nativeFolderKeepsItsBytes();
     void placeOnScreens_data();
     void placeOnScreens();
+    void windowPositionKept();
 };
 
 void tst_KeptSettings::nothingKeptWithoutStore()
@@ -232,6 +233,23 @@ void tst_KeptSettings::placeOnScreens()
     QCOMPARE(place.has_value(), kept);
     if (kept)
         QCOMPARE(*place, saved);
+}
+
+void tst_KeptSettings::windowPositionKept()
+{
+    QTemporaryDir dir;
+    {
+        TestStore store(dir.filePath("kept.conf"));
+        QWidget window;
+        window.move(50, 60);
+        SaveWindowPosition(&window, "MainWindow");
+    }
+    TestStore store(dir.filePath("kept.conf"));
+    QWidget window;
+    QVERIFY(RestoreWindowPosition(&window, "MainWindow"));
+    QCOMPARE(window.pos(), QPoint(50, 60));
+    QWidget editor;
+    QVERIFY(!RestoreWindowPosition(&editor, "PlaylistEditor"));
 }
 
 QTEST_MAIN(tst_KeptSettings)
