@@ -439,6 +439,17 @@ private:
     qint64 m_lines = 0;
 };
 
+bool HasLoneSurrogate(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            return true;
+    }
+    return false;
+}
+
 // Turns the file's bytes into UTF-8 or own-byte text for the splitter, as its byte-order mark says.
 class TextDecoder final {
 public:
@@ -466,7 +477,7 @@ public:
             pass(m_head);
         }
         // A byte left over halves a UTF-16 character.
-        if (m_kind != Kind::Bytes && m_utf16Bytes % 2 != 0)
+        if (m_kind != Kind::Bytes && (m_utf16Bytes % 2 != 0 || !m_highSurrogate.isEmpty()))
             m_failed = true;
         if (!failed())
             m_splitter.finish();
@@ -494,8 +505,14 @@ private:
             return;
         }
         m_utf16Bytes += bytes.size();
-        const QString text = m_decoder.decode(bytes);
-        if (m_decoder.hasError()) {
+        QString text = m_highSurrogate + m_decoder.decode(bytes);
+        m_highSurrogate.clear();
+        // A pair may fall across two pieces.
+        if (!text.isEmpty() && text.back().isHighSurrogate()) {
+            m_highSurrogate = text.back();
+            text.chop(1);
+        }
+        if (m_decoder.hasError() || HasLoneSurrogate(text)) {
             m_failed = true;
             return;
         }
@@ -507,6 +524,7 @@ private:
     QByteArray m_head;   // the first bytes, until they show whether a byte-order mark is there
     QStringDecoder m_decoder;
     qint64 m_utf16Bytes = 0;
+    QString m_highSurrogate;   // the last character of a piece, whose pair comes with the next
     bool m_failed = false;
 };
 
