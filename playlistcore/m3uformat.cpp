@@ -191,19 +191,31 @@ std::string_view View(QByteArrayView bytes)
     return {bytes.data(), static_cast<std::size_t>(bytes.size())};
 }
 
-#ifndef _WIN32
-// No "." or ".." part and no doubled separator: the joined path needs no cleaning.
-bool IsClean(std::string_view path)
+// A "." or ".." part or a doubled separator, which only cleaning takes out. A leading
+// separator starts an absolute path.
+bool NeedsCleaning(std::string_view path)
 {
-    return path.find("//") == std::string_view::npos && path.find("/./") == std::string_view::npos
-           && path.find("/../") == std::string_view::npos;
+    if (!path.empty() && path.front() == '/')
+        path.remove_prefix(1);
+    for (;;) {
+        const std::size_t end = std::min(path.find('/'), path.size());
+        const std::string_view part = path.substr(0, end);
+        if (part.empty() || part == "." || part == "..")
+            return true;
+        if (end == path.size())
+            return false;
+        path.remove_prefix(end + 1);
+    }
 }
-#endif
 
 // Takes the lines of a playlist, one at a time, into the result.
 class EntryReader final {
 public:
-    EntryReader(const M3uReadOptions& options, M3uReadResult& result) : m_options(options), m_result(result) {}
+    EntryReader(const M3uReadOptions& options, M3uReadResult& result)
+        : m_options(options), m_result(result),
+          m_folderClean(IsLocalAbsolute(options.folder) && (options.folder == "/" || !NeedsCleaning(options.folder)))
+    {
+    }
 
     void line(QByteArrayView raw, qint64 number)
     {
@@ -318,11 +330,15 @@ private:
         if (IsLocalAbsolute(form)) {
             path.assign(form);
         } else {
-            path.reserve(m_options.folder.size() + 1 + form.size());
-            path = JoinNativePath(m_options.folder, std::string(form));
+            const std::string& folder = m_options.folder;
+            path.reserve(folder.size() + 1 + form.size());
+            path = folder;
+            if (path.empty() || path.back() != '/')
+                path += '/';
+            path.append(form);
         }
 #ifndef _WIN32
-        if (IsClean(path))
+        if (m_folderClean && !NeedsCleaning(form))
             return path;
 #endif
         return CleanNativePath(path);
@@ -350,6 +366,7 @@ private:
 
     const M3uReadOptions& m_options;
     M3uReadResult& m_result;
+    const bool m_folderClean;      // relative entries without "." or ".." parts need no cleaning
     std::string m_fallback;        // the entry when no file is found: its last plausible form
     bool m_keptAsWritten = false;  // m_fallback is a Windows path, not resolved
     bool m_asked = false;

@@ -92,7 +92,18 @@ M3uReadOptions ReadOptions(const std::string& folder, bool utf8)
     M3uReadOptions options;
     options.folder = folder;
     options.encoding = utf8 ? M3uEncoding::Utf8 : M3uEncoding::OwnBytes;
-    options.isFile = IsRegularFile;
+    // A playlist from another computer names thousands of files in folders that are not
+    // here: one look at such a folder answers for all of its files.
+    options.isFile = [missingFolder = std::string()](const std::string& path) mutable {
+        const std::string folder = NativeParent(path);
+        if (!missingFolder.empty() && folder == missingFolder)
+            return false;
+        if (IsRegularFile(path))
+            return true;
+        if (!InspectPath(folder).isFolder)
+            missingFolder = folder;
+        return false;
+    };
     options.skippedKept = kSkippedListed;
     return options;
 }

@@ -113,6 +113,9 @@ void tst_PlaylistImport::lines_data()
                                                            << QByteArrayList{"{}/\xC3\xBC.mp3"} << 0 << 0;
     QTest::newRow("escapes and white space tried off") << QByteArray("x%20y.mp3 \r\n") << false
                                                        << QByteArrayList{"{}/x y.mp3"} << 0 << 0;
+    QTest::newRow("missing folders between found files")
+        << QByteArray("gone/x.mp3\nsub/b.mp3\ngone/y.mp3\nsub/b.mp3\n") << false
+        << QByteArrayList{"{}/gone/x.mp3", "{}/sub/b.mp3", "{}/gone/y.mp3", "{}/sub/b.mp3"} << 2 << 0;
     QTest::newRow("empty") << QByteArray() << false << QByteArrayList{} << 0 << 0;
 }
 
