@@ -225,9 +225,10 @@ public:
         if (m_options.encoding == M3uEncoding::Utf8 && !raw.isValidUtf8())
             return skip(M3uSkipped::Reason::NotUtf8, trimmed, number);
 #ifdef _WIN32
-        // Other players write .m3u in the ANSI code page; paths here are UTF-8.
+        // Other players write .m3u in the ANSI code page; paths here are UTF-8. A line that is
+        // UTF-8 already (a UTF-16 file's, say) stays as it is.
         QByteArray converted;
-        if (m_options.encoding == M3uEncoding::OwnBytes) {
+        if (m_options.encoding == M3uEncoding::OwnBytes && !raw.isValidUtf8()) {
             converted = QString::fromLocal8Bit(raw).toUtf8();
             raw = converted;
         }

@@ -65,9 +65,21 @@ bool StartsWithScheme(std::string_view text)
     return i >= 2 && i < text.size() && text[i] == ':' && Letter(text[0]);
 }
 
+// Only "%" and two hex digits is an escape. (QByteArray::fromPercentEncoding decodes any two
+// characters after a "%", which is no rule to check against.)
 std::string Decoded(std::string_view text)
 {
-    return QByteArray::fromPercentEncoding(QByteArray(text.data(), qsizetype(text.size()))).toStdString();
+    const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) && hex(text[i + 2])) {
+            bytes += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+            i += 2;
+        } else {
+            bytes += text[i];
+        }
+    }
+    return bytes;
 }
 
 bool Blank(char c)
