@@ -93,8 +93,7 @@ int main()
             for (const MissingEntry& entry : missing)
                 names.insert(OldPathParts(entry.path).back());
             FoundFiles found;
-            const std::atomic<bool> cancel{false};
-            FindFilesByName(root, names, found, cancel);
+            FindFilesByName(root, names, found, [](int) { return true; });
             relinked = MatchMissing(missing, found).relinked.size();
             findTimes.push_back(timer.nsecsElapsed() / 1e6);
             return true;
