@@ -7,7 +7,10 @@
 #include <utility>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <QDir>
+#include <QFileInfo>
+#else
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -84,17 +87,15 @@ FolderTreeWalk WalkFolderTree(const std::string& root, const FolderTreeOptions& 
         std::vector<Listed> entries;
         std::vector<std::string> subFolders;
 #ifdef _WIN32
-        bool ok = false;
-        const std::vector<std::string> files = ListFolderFilesEndingIn(folder, "", &ok);
-        if (!ok) {
+        const QDir dir(DisplayPath(folder));
+        if (!dir.exists()) {
             if (!walk.rootRead)
                 return walk;
             continue;
         }
-        for (const std::string& name : ListSubFolders(folder))
-            entries.push_back({name, true});
-        for (const std::string& name : files)
-            entries.push_back({name, false});
+        const QFileInfoList listed = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QFileInfo& info : listed)
+            entries.push_back({NativePath(info.fileName()), info.isDir() && (options.followFolderLinks || !info.isSymLink())});
         const int fd = -1;
 #else
         DIR* dir = ::opendir(folder.c_str());
@@ -109,11 +110,19 @@ FolderTreeWalk WalkFolderTree(const std::string& root, const FolderTreeOptions& 
             ::closedir(dir);
             continue;
         }
+        walk.rootRead = true;
         while (const dirent* entry = ::readdir(dir)) {
             const std::string_view name(entry->d_name);
             if (name == "." || name == "..")
                 continue;
-            entries.push_back({std::string(name), IsFolderToWalk(fd, entry, options.followFolderLinks)});
+            const bool folderToWalk = IsFolderToWalk(fd, entry, options.followFolderLinks);
+            // Unsorted, an entry is handed on straight from the listing, with no copy of its name.
+            if (options.sorted)
+                entries.push_back({std::string(name), folderToWalk});
+            else if (folderToWalk && (options.hiddenFolders || name.front() != '.'))
+                subFolders.push_back(JoinNativePath(folder, std::string(name)));
+            else if (!folderToWalk && onEntry)
+                onEntry(FolderTreeEntry(folder, name, fd));
         }
 #endif
         walk.rootRead = true;
