@@ -1,6 +1,5 @@
 #include "playlistmenu.h"
 
-#include "commondialog.h"
 #include "exportdialog.h"
 #include "folderdialog.h"
 #include "listbox.h"
