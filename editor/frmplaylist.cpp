@@ -1,4 +1,5 @@
 #include "frmplaylist.h"
+#include "keptsettings.h"
 
 #include "helpviewer.h"
 #include "imagebutton.h"
@@ -120,7 +121,7 @@ void frmPlaylist::placeControls()
     cmdUp->setGeometry(TwipsRect(6480, 840, 360, 360));
     cmdClose->setGeometry(TwipsRect(6420, 4920, 480, 480));
 
-    if (const QScreen* shown = screen()) {
+    if (const QScreen* shown = screen(); !RestoreWindowPosition(this, QStringLiteral("PlaylistEditor")) && shown) {
         QRect place = rect();
         place.moveCenter(shown->availableGeometry().center());
         move(place.topLeft());
@@ -270,6 +271,7 @@ void frmPlaylist::imgAdd_Click()
     CDlg1.DialogTitle = tr("Select Titles to Add");
     CDlg1.Filter = tr("MP3 Files (*.mp3)|*.mp3|");
     CDlg1.Flags = kAddFlags;
+    CDlg1.Remembers = QStringLiteral("AddTitles");
     if (!CDlg1.ShowOpen())
         return;
     std::vector<std::string> chosen;
@@ -350,6 +352,7 @@ void frmPlaylist::closeEvent(QCloseEvent* event)
         return;
     }
     m_editing->endTotals();
+    SaveWindowPosition(this, QStringLiteral("PlaylistEditor"));
     event->accept();
 }
 

@@ -1,4 +1,5 @@
 #include "frmvarev.h"
+#include "keptsettings.h"
 
 #include "drivelist.h"
 #include "contrast.h"
@@ -360,7 +361,8 @@ void frmVarev::Form_Load()
     fillTrackList();
 
     if (!isVisible()) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (!RestoreWindowPosition(this, QStringLiteral("MainWindow")) && screen != nullptr)
             move(screen->availableGeometry().center() - rect().center());
         show();
     }
@@ -390,6 +392,7 @@ void frmVarev::closeEvent(QCloseEvent* event)
     m_totalsDue->stop();
     m_folderJob.reset();
     m_editing->endTotals();
+    SaveWindowPosition(this, QStringLiteral("MainWindow"));
     event->accept();
 }
 

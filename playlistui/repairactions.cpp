@@ -77,7 +77,8 @@ void RepairActions::Locate()
     request.initDir = DisplayPath(NearestExistingFolder(oldPath));
     request.fileName = parts.empty() ? QString() : DisplayPath(parts.back());
     request.filter = tr("MP3 Files (*.mp3)");
-    const QStringList chosen = FileDialogs::current().run(request);
+    request.remembers = QStringLiteral("Locate");
+    const QStringList chosen = RunFileDialog(request);
     if (chosen.isEmpty())
         return;
     const std::string newPath = NativePath(chosen.first());
