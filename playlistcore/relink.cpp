@@ -12,11 +12,6 @@
 
 namespace {
 
-QString tr(const char* text, int n = -1)
-{
-    return QCoreApplication::translate("Relink", text, nullptr, n);
-}
-
 bool IsAnySeparator(char c)
 {
     return c == '/' || c == '\\';
@@ -42,6 +37,13 @@ bool IsFile(const std::string& path)
     return info.exists && !info.isFolder;
 }
 
+// A count for a plural; a cast in the call itself hides the text from lupdate.
+template <typename List>
+int Count(const List& list)
+{
+    return static_cast<int>(list.size());
+}
+
 template <typename Entries>
 QString Listed(const Entries& entries)
 {
@@ -55,7 +57,7 @@ QString ListedRepairs(const std::vector<Relink>& relinks)
 {
     QStringList lines;
     for (const Relink& relink : relinks)
-        lines << tr("%1 \u2192 %2").arg(DisplayPath(relink.oldPath), DisplayPath(relink.path));
+        lines << QCoreApplication::translate("Relink", "%1 → %2").arg(DisplayPath(relink.oldPath), DisplayPath(relink.path));
     return SummaryList(lines);
 }
 
@@ -297,18 +299,21 @@ void FindMissingJob::cancel()
 
 QString FindMissingSummary(const FindOutcome& outcome, const RelinkResult& applied)
 {
-    QString text = tr("Relinked: %n", static_cast<int>(applied.relinked.size())) + ListedRepairs(applied.relinked);
+    QString text = QCoreApplication::translate("Relink", "Relinked: %n", nullptr, Count(applied.relinked))
+                   + ListedRepairs(applied.relinked);
     if (!applied.doublesRemoved.empty())
         text += QStringLiteral("\n\n") + RelinkDoublesSummary(applied);
     text += QStringLiteral("\n\n")
-            + tr("Left alone, several files fit equally well: %n", static_cast<int>(outcome.ambiguous.size()))
+            + QCoreApplication::translate("Relink", "Left alone, several files fit equally well: %n", nullptr,
+                                          Count(outcome.ambiguous))
             + Listed(outcome.ambiguous);
     if (!outcome.taken.empty())
         text += QStringLiteral("\n\n")
-                + tr("Left alone, the file that fits best belongs to another entry: %n",
-                     static_cast<int>(outcome.taken.size()))
+                + QCoreApplication::translate("Relink", "Left alone, the file that fits best belongs to another entry: %n",
+                                              nullptr, Count(outcome.taken))
                 + Listed(outcome.taken);
-    text += QStringLiteral("\n\n") + tr("Not found: %n", static_cast<int>(outcome.notFound.size()))
+    text += QStringLiteral("\n\n")
+            + QCoreApplication::translate("Relink", "Not found: %n", nullptr, Count(outcome.notFound))
             + Listed(outcome.notFound);
     return text;
 }
@@ -317,12 +322,14 @@ QString RelinkDoublesSummary(const RelinkResult& applied)
 {
     if (applied.doublesRemoved.empty())
         return {};
-    return tr("Removed as doubles, the playlist holds each file once: %n",
-              static_cast<int>(applied.doublesRemoved.size()))
+    return QCoreApplication::translate("Relink", "Removed as doubles, the playlist holds each file once: %n", nullptr,
+                                       Count(applied.doublesRemoved))
            + ListedPaths(applied.doublesRemoved);
 }
 
 QString RemovedMissingSummary(const std::vector<MissingEntry>& removed)
 {
-    return tr("Entries removed, their files are missing: %n", static_cast<int>(removed.size())) + Listed(removed);
+    return QCoreApplication::translate("Relink", "Entries removed, their files are missing: %n", nullptr,
+                                       Count(removed))
+           + Listed(removed);
 }
