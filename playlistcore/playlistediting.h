@@ -49,7 +49,7 @@ public:
     void insertPaths(const std::vector<std::string>& paths, int row);
     void clear();
     // Gives entries the files they name from now on, as one undo step called text: only rows that
-    // still name their old paths, then the doubles that made go by the window's tidy rule.
+    // still name their old paths; the doubles this makes then go by the window's tidy rule.
     RelinkResult relink(const std::vector<Relink>& relinks, const QString& text);
     // Removes every entry whose file is missing, as one undo step called text; returns them.
     std::vector<MissingEntry> removeMissing(const QString& text);
