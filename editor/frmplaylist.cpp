@@ -77,9 +77,7 @@ void frmPlaylist::createControls()
     lstPlay->setListModel(m_editing->model());
     lstPlay->setGreyedRole(PlaylistModel::MissingRole);
     lstPlay->setEntryDrops(true);
-    new PlaylistMenu(
-        lstPlay, m_editing->model(), m_editing->undoStack(),
-        [](const std::string& path) { return EntryForPath(path).name; }, [this] { return txtPlaylistName->text(); });
+    new PlaylistMenu(lstPlay, m_editing, [this] { return txtPlaylistName->text(); });
 
     const auto label = [this](const char* name, Qt::Alignment alignment) {
         auto* caption = Named(new QLabel(this), name);

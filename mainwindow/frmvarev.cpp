@@ -119,8 +119,7 @@ void frmVarev::createControls()
     List2->setListModel(m_editing->model());
     List2->setGreyedRole(PlaylistModel::MissingRole);
     List2->setEntryDrops(true);
-    new PlaylistMenu(List2, m_editing->model(), m_editing->undoStack(),
-                     [](const std::string& path) { return EntryForFile(path).name; });
+    new PlaylistMenu(List2, m_editing);
     List1 = new ListBox(this);
     List1->setListModel(m_tracks);
     List1->setDragOut();

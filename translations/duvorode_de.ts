@@ -126,11 +126,11 @@ Eine erneute Installation des Programms behebt das.</translation>
     <name>PlaylistMenu</name>
     <message>
         <source>&amp;Locate...</source>
-        <translation>&amp;Suchen...</translation>
+        <translation type="vanished">&amp;Suchen...</translation>
     </message>
     <message>
         <source>&amp;Find Missing Files...</source>
-        <translation>Fehlende Dateien &amp;finden...</translation>
+        <translation type="vanished">Fehlende Dateien &amp;finden...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -139,7 +139,7 @@ Eine erneute Installation des Programms behebt das.</translation>
     <message numerus="yes">
         <source>Searching %1
 Folders read: %n</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Durchsuche %1
 Gelesener Ordner: %n</numerusform>
             <numerusform>Durchsuche %1
@@ -148,18 +148,18 @@ Gelesene Ordner: %n</numerusform>
     </message>
     <message>
         <source>Locate %1</source>
-        <translation>%1 suchen</translation>
+        <translation type="vanished">%1 suchen</translation>
     </message>
     <message>
         <source>MP3 Files (*.mp3)</source>
-        <translation>MP3-Dateien (*.mp3)</translation>
+        <translation type="vanished">MP3-Dateien (*.mp3)</translation>
     </message>
     <message numerus="yes">
         <source>Other missing entries from the same folder: %n.
 Files of their names are in %1.
 
 Relink them too?</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Ein weiterer fehlender Eintrag aus demselben Ordner.
 Eine Datei seines Namens liegt in %1.
 
@@ -172,49 +172,49 @@ Auch sie neu verknüpfen?</numerusform>
     </message>
     <message>
         <source>Locate</source>
-        <translation>Suchen</translation>
+        <translation type="vanished">Suchen</translation>
     </message>
     <message>
         <source>No entry of this playlist is missing.</source>
-        <translation>In dieser Wiedergabeliste fehlt kein Eintrag.</translation>
+        <translation type="vanished">In dieser Wiedergabeliste fehlt kein Eintrag.</translation>
     </message>
     <message>
         <source>Find Missing Files</source>
-        <translation>Fehlende Dateien finden</translation>
+        <translation type="vanished">Fehlende Dateien finden</translation>
     </message>
     <message>
         <source>Find Missing Files In</source>
-        <translation>Fehlende Dateien suchen in</translation>
+        <translation type="vanished">Fehlende Dateien suchen in</translation>
     </message>
     <message>
         <source>Searching %1</source>
-        <translation>Durchsuche %1</translation>
+        <translation type="vanished">Durchsuche %1</translation>
     </message>
     <message>
         <source>The search was cancelled. Nothing was changed.</source>
-        <translation>Die Suche wurde abgebrochen. Nichts wurde geändert.</translation>
+        <translation type="vanished">Die Suche wurde abgebrochen. Nichts wurde geändert.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be read.</source>
-        <translation>Der Ordner %1 kann nicht gelesen werden.</translation>
+        <translation type="vanished">Der Ordner %1 kann nicht gelesen werden.</translation>
     </message>
     <message numerus="yes">
         <source>Relinked: %n</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Neu verknüpft: %n</numerusform>
             <numerusform>Neu verknüpft: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Left alone, several files fit equally well: %n</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Unverändert, weil mehrere Dateien gleich gut passen: %n</numerusform>
             <numerusform>Unverändert, weil mehrere Dateien gleich gut passen: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Not found: %n</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Nicht gefunden: %n</numerusform>
             <numerusform>Nicht gefunden: %n</numerusform>
         </translation>
@@ -299,6 +299,136 @@ Ersetzen? Nein behält sie und lässt diese Titel aus.</numerusform>
     <message>
         <source>It is not a file but a pipe, a device or the like.</source>
         <translation>Sie ist keine Datei, sondern eine Pipe, ein Gerät oder Ähnliches.</translation>
+    </message>
+</context>
+<context>
+    <name>Relink</name>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Relinked: %n</source>
+        <translation>
+            <numerusform>Neu verknüpft: %n</numerusform>
+            <numerusform>Neu verknüpft: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left alone, several files fit equally well: %n</source>
+        <translation>
+            <numerusform>Unverändert, weil mehrere Dateien gleich gut passen: %n</numerusform>
+            <numerusform>Unverändert, weil mehrere Dateien gleich gut passen: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left alone, the file that fits best belongs to another entry: %n</source>
+        <translation>
+            <numerusform>Unverändert, weil die am besten passende Datei zu einem anderen Eintrag gehört: %n</numerusform>
+            <numerusform>Unverändert, weil die am besten passende Datei zu einem anderen Eintrag gehört: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not found: %n</source>
+        <translation>
+            <numerusform>Nicht gefunden: %n</numerusform>
+            <numerusform>Nicht gefunden: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed as doubles, the playlist holds each file once: %n</source>
+        <translation>
+            <numerusform>Als doppelt entfernt, die Wiedergabeliste enthält jede Datei nur einmal: %n</numerusform>
+            <numerusform>Als doppelt entfernt, die Wiedergabeliste enthält jede Datei nur einmal: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Entries removed, their files are missing: %n</source>
+        <translation>
+            <numerusform>Einträge entfernt, ihre Dateien fehlen: %n</numerusform>
+            <numerusform>Einträge entfernt, ihre Dateien fehlen: %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RepairActions</name>
+    <message>
+        <source>&amp;Locate...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>&amp;Find Missing Files...</source>
+        <translation>Fehlende Dateien &amp;finden...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Missing Entries</source>
+        <translation>Fehlende Einträge en&amp;tfernen</translation>
+    </message>
+    <message>
+        <source>Locate %1</source>
+        <translation>%1 suchen</translation>
+    </message>
+    <message>
+        <source>MP3 Files (*.mp3)</source>
+        <translation>MP3-Dateien (*.mp3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Other missing entries from the same folder: %n.
+Files of their names are in %1.
+
+Relink them too?</source>
+        <translation>
+            <numerusform>Ein weiterer fehlender Eintrag aus demselben Ordner.
+Eine Datei seines Namens liegt in %1.
+
+Auch ihn neu verknüpfen?</numerusform>
+            <numerusform>Weitere fehlende Einträge aus demselben Ordner: %n.
+Dateien ihrer Namen liegen in %1.
+
+Auch sie neu verknüpfen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Locate</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>No entry of this playlist is missing.</source>
+        <translation>In dieser Wiedergabeliste fehlt kein Eintrag.</translation>
+    </message>
+    <message>
+        <source>Find Missing Files</source>
+        <translation>Fehlende Dateien finden</translation>
+    </message>
+    <message>
+        <source>Find Missing Files In</source>
+        <translation>Fehlende Dateien suchen in</translation>
+    </message>
+    <message>
+        <source>Searching %1</source>
+        <translation>Durchsuche %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Searching %1
+Folders read: %n</source>
+        <translation>
+            <numerusform>Durchsuche %1
+Gelesener Ordner: %n</numerusform>
+            <numerusform>Durchsuche %1
+Gelesene Ordner: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The search was cancelled. Nothing was changed.</source>
+        <translation>Die Suche wurde abgebrochen. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read.</source>
+        <translation>Der Ordner %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Remove Missing Entries</source>
+        <translation>Fehlende Einträge entfernen</translation>
     </message>
 </context>
 <context>
