@@ -10,6 +10,7 @@
 #include "playlistmenu.h"
 #include "playlistreadjob.h"
 #include "savereport.h"
+#include "takeinprogress.h"
 #include "twips.h"
 #include "undokeys.h"
 #include "windowsetup.h"
@@ -79,6 +80,7 @@ void frmPlaylist::createControls()
     new PlaylistMenu(
         lstPlay, m_editing->model(), m_editing->undoStack(),
         [](const std::string& path) { return EntryForPath(path).name; }, [this] { return txtPlaylistName->text(); });
+    new TakeInProgress(m_editing, this);
 
     const auto label = [this](const char* name, Qt::Alignment alignment) {
         auto* caption = Named(new QLabel(this), name);
@@ -137,8 +139,8 @@ void frmPlaylist::connectControls()
     connect(imgAdd, &ImageButton::clicked, this, &frmPlaylist::imgAdd_Click);
     connect(imgSave, &ImageButton::clicked, this, &frmPlaylist::imgSave_Click);
     connect(cmdClose, &ImageButton::clicked, this, &frmPlaylist::cmdClose_Click);
-    connect(m_editing, &PlaylistEditing::droppedPlaylistsTakenIn, this, [this](const QString& message) {
-        MsgBox(messageOwner(), message, tr("Dropped Playlist"), QMessageBox::Information);
+    connect(m_editing, &PlaylistEditing::takenIn, this, [this](const QString& message) {
+        MsgBox(messageOwner(), message, tr("Drop"), QMessageBox::Information);
     });
     const DisplaySeparators sep = CurrentSeparators();
     connect(m_editing, &PlaylistEditing::totalsProgressed, this,
@@ -283,7 +285,7 @@ void frmPlaylist::imgAdd_Click()
 void frmPlaylist::imgSave_Click()
 {
     // Blank entries count as tracks but add nothing to time or size.
-    if (m_editing->model()->ClearBlanks() > 0)
+    if (m_editing->tidy() > 0)
         lblTracks->setText(MakePlaylistTotalsCaptions({}, m_editing->model()->count(), CurrentSeparators()).tracks);
 
     CDlg1.InitDir = txtDir->text();

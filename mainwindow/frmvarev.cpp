@@ -18,6 +18,7 @@
 #include "playlistmenu.h"
 #include "nativepath.h"
 #include "shexit.h"
+#include "takeinprogress.h"
 #include "textbox.h"
 #include "twips.h"
 #include "undokeys.h"
@@ -120,6 +121,7 @@ void frmVarev::createControls()
     List2->setEntryDrops(true);
     new PlaylistMenu(List2, m_editing->model(), m_editing->undoStack(),
                      [](const std::string& path) { return EntryForFile(path).name; });
+    new TakeInProgress(m_editing, this);
     List1 = new ListBox(this);
     List1->setListModel(m_tracks);
     List1->setDragOut();
@@ -268,8 +270,8 @@ void frmVarev::connectControls()
     connect(cmdDown, &ImageButton::clicked, this, &frmVarev::cmdDown_Click);
     connect(cmdClear, &ImageButton::clicked, this, &frmVarev::cmdClear_Click);
     connect(List2, &ListBox::Click, this, &frmVarev::List2_Click);
-    connect(m_editing, &PlaylistEditing::droppedPlaylistsTakenIn, this, [this](const QString& message) {
-        MsgBox(this, message, tr("Dropped Playlist"), QMessageBox::Information);
+    connect(m_editing, &PlaylistEditing::takenIn, this, [this](const QString& message) {
+        MsgBox(this, message, tr("Drop"), QMessageBox::Information);
     });
     const DisplaySeparators sep = CurrentSeparators();
     connect(m_editing, &PlaylistEditing::totalsProgressed, this,

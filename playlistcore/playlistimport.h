@@ -28,12 +28,3 @@ ImportedPlaylist ReadForeignPlaylist(QIODevice& device, const std::string& folde
 // Opens path without blocking, refuses anything but a regular file of sensible size and text,
 // and reads it as above.
 ImportedPlaylist ImportPlaylistFile(const std::string& path);
-
-// What dropped paths stand for once each playlist among them is replaced by its entries, and
-// one message on what the playlists gave (empty when no playlist was dropped).
-struct DroppedEntries {
-    std::vector<std::string> paths;
-    QString message;
-};
-DroppedEntries ExpandDroppedPlaylists(const std::vector<std::string>& dropped);
-

@@ -77,9 +77,8 @@ void PlaylistReadJob::cancel()
     if (!m_running)
         return;
     m_running = false;
-    // Waits only for the piece the worker is on; its result is dropped.
+    // The worker stops at its next piece; nothing here waits for it, and its result is dropped.
     m_watcher.cancel();
-    m_watcher.waitForFinished();
 }
 
 PlaylistLoad PlaylistReadJob::takeResult()
@@ -90,7 +89,7 @@ PlaylistLoad PlaylistReadJob::takeResult()
 void PlaylistReadJob::workerDone()
 {
     // A late signal of a read that was cancelled, or of one before the read now running.
-    if (!m_running || !m_watcher.isFinished())
+    if (!m_running)
         return;
     m_running = false;
     QFuture<PlaylistLoad> future = m_watcher.future();

@@ -25,7 +25,8 @@ PlaylistLoad ReadPlaylistEntries(QIODevice& device, const std::function<bool(qin
 // Reads one playlist file for a window. The file is opened at once, so a file that cannot be
 // read says so before anything changes; a small one is read then too, a larger one on a
 // worker thread that reports its progress, so the window answers meanwhile. A new start, a
-// cancel or the job's end stops a read under way; its result is never delivered.
+// cancel or the job's end stops a read under way at its next piece, without waiting for it;
+// its result is never delivered.
 class PlaylistReadJob final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PlaylistReadJob)

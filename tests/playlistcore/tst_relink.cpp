@@ -1,3 +1,4 @@
+#include "playlistediting.h"
 #include "playlistmodel.h"
 #include "relink.h"
 #include "relinkcommand.h"
@@ -208,8 +209,9 @@ void tst_Relink::jobReportsOutcome()
 
 void tst_Relink::commandIsOneUndoStep()
 {
-    PlaylistModel model;
-    model.assign({{"a.mp3", "/old/a.mp3"}, {"keep.mp3", "/x/keep.mp3"}, {"b.mp3", "/old/b.mp3"}});
+    PlaylistEditing editing(nullptr, EntryForFile);
+    editing.load({{"a.mp3", "/old/a.mp3"}, {"keep.mp3", "/x/keep.mp3"}, {"b.mp3", "/old/b.mp3"}});
+    PlaylistModel& model = *editing.model();
     QSignalSpy changed(&model, &PlaylistModel::dataChanged);
     QUndoStack stack;
     stack.push(new RelinkCommand(&model, {{0, {"A", "/new/a.mp3"}}, {2, {"B", "/new/b.mp3"}}}, "Find Missing Files"));

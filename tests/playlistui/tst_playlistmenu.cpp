@@ -1,6 +1,7 @@
 #include "exportdialog.h"
 #include "fakeshell.h"
 #include "listbox.h"
+#include "playlistediting.h"
 #include "playlistmenu.h"
 #include "playlistmodel.h"
 #include "nativepath.h"
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<FakeMessageBoxes> m_messages;
     std::unique_ptr<QWidget> m_window;
     ListBox* m_list = nullptr;
+    PlaylistEditing* m_editing = nullptr;
     PlaylistModel* m_model = nullptr;
     QUndoStack* m_undo = nullptr;
     PlaylistMenu* m_menu = nullptr;
@@ -63,8 +65,9 @@ void tst_PlaylistMenu::init()
     m_messages = std::make_unique<FakeMessageBoxes>();
     m_window = std::make_unique<QWidget>();
     m_list = new ListBox(m_window.get());
-    m_model = new PlaylistModel(m_window.get());
-    m_undo = new QUndoStack(m_window.get());
+    m_editing = new PlaylistEditing(nullptr, EntryForFile, m_window.get());
+    m_model = m_editing->model();
+    m_undo = m_editing->undoStack();
     m_list->setListModel(m_model);
     m_list->setGreyedRole(PlaylistModel::MissingRole);
     (new QVBoxLayout(m_window.get()))->addWidget(m_list);
@@ -101,7 +104,7 @@ void tst_PlaylistMenu::fill(const std::vector<std::string>& paths)
     std::vector<PlaylistEntry> entries;
     for (const std::string& p : paths)
         entries.push_back({DisplayPath(NativeFileName(p)), p});
-    m_model->assign(std::move(entries));
+    m_editing->load(std::move(entries));
 }
 
 QStringList tst_PlaylistMenu::names() const
