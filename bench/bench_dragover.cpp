@@ -70,7 +70,7 @@ int main(int argc, char* argv[])
         playlist ? DropExpansion{} : ExpandDrop({QFile::encodeName(folder).toStdString()}, true);
     const qint64 baseline = clock.nsecsElapsed();
 
-    PlaylistEditing editing(editor ? BlankRows : DoubleRows, editor ? EntryForPath : EntryForFile);
+    PlaylistEditing editing(editor ? BlankRows : DoubleRows, editor ? PathText : FileText);
     QString said;
     QObject::connect(&editing, &PlaylistEditing::takenIn, &app, [&](const QString& message) { said = message; });
     editing.load({EntryForFile("/somewhere/else.mp3")});

@@ -71,7 +71,7 @@ void frmPlaylist::createControls()
     txtPath = Named(outsideTextBox(this), "txtPath");
 
     // Add keeps a track that is there already; only blank lines are tidied away.
-    m_editing = new PlaylistEditing(BlankRows, EntryForPath, this);
+    m_editing = new PlaylistEditing(BlankRows, PathText, this);
     m_reader = new PlaylistReadJob(this);
     lstPlay = Named(new ListBox(this), "lstPlay");
     lstPlay->setListModel(m_editing->model());
@@ -192,7 +192,7 @@ bool frmPlaylist::PlaylistRead_Done()
     const QString fileName = QFileInfo(m_reading.path).fileName();
     if (fileName != m_reading.name + QStringLiteral(".m3u"))
         txtPlaylistName->setText(fileName);
-    m_editing->load(std::move(read.entries));
+    m_editing->loadPaths(std::move(read.paths));
     m_editing->setSourceFile(m_reading.path);
     m_hasPlaylist = true;
     emit playlistLoaded();

@@ -111,7 +111,7 @@ void frmVarev::createControls()
     cmdAddTimes2 = hidden(new QPushButton(tr("Add"), this));
     chkSelect = new QCheckBox(tr("&Select All"), this);
     // Doubles are found by full path, so two tracks of the same name from different folders both stay.
-    m_editing = new PlaylistEditing(DoubleRows, EntryForFile, this);
+    m_editing = new PlaylistEditing(DoubleRows, FileText, this);
     m_tracks = new TrackListModel(this);
     List3 = dataOnly(new ListBox(this));
     List3->setListModel(m_editing->model(), PlaylistModel::PathTextRole);

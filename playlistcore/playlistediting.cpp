@@ -10,10 +10,11 @@
 #include <algorithm>
 
 PlaylistEditing::PlaylistEditing(PlaylistModel::Tidy tidy, Naming naming, QObject* parent)
-    : QObject(parent), m_model(new PlaylistModel(this)), m_undo(new QUndoStack(this)), m_tidy(tidy), m_naming(naming),
+    : QObject(parent), m_model(new PlaylistModel(this)), m_undo(new QUndoStack(this)), m_tidy(tidy),
       m_drop(new DropJob(this))
 {
     m_model->setUndoStack(m_undo);
+    m_model->setNaming(naming);
     m_pendingTotals.setSingleShot(true);
     m_pendingTotals.setInterval(0);
     connect(&m_pendingTotals, &QTimer::timeout, this, &PlaylistEditing::restartTotals);
@@ -41,11 +42,29 @@ bool PlaylistEditing::hasUnsavedChanges() const
     return !m_undo->isClean();
 }
 
-void PlaylistEditing::load(std::vector<PlaylistEntry> entries)
+namespace {
+
+std::vector<std::string> PathsOf(const std::vector<PlaylistEntry>& entries)
+{
+    std::vector<std::string> paths;
+    paths.reserve(entries.size());
+    for (const PlaylistEntry& entry : entries)
+        paths.push_back(entry.path);
+    return paths;
+}
+
+} // namespace
+
+void PlaylistEditing::load(const std::vector<PlaylistEntry>& entries)
+{
+    loadPaths(PathsOf(entries));
+}
+
+void PlaylistEditing::loadPaths(std::vector<std::string> paths)
 {
     // A drop on the list before this one has nowhere to go.
     cancelTakingIn();
-    m_model->assign(std::move(entries));
+    m_model->assign(std::move(paths));
     m_undo->clear();
     restartTotals();
 }
@@ -91,27 +110,23 @@ int PlaylistEditing::removeEntries(std::vector<int> rows, const QString& text)
     return removed;
 }
 
-PlaylistEditing::Outcome PlaylistEditing::insert(int row, std::vector<PlaylistEntry> entries)
+PlaylistEditing::Outcome PlaylistEditing::insert(int row, std::vector<std::string> paths)
 {
-    if (entries.empty())
+    if (paths.empty())
         return {};
     Outcome outcome;
-    m_model->perform(new InsertCommand(m_model, tr("Add"), row, std::move(entries), m_tidy, &outcome));
+    m_model->perform(new InsertCommand(m_model, tr("Add"), row, std::move(paths), m_tidy, &outcome));
     return outcome;
 }
 
-PlaylistEditing::Outcome PlaylistEditing::append(std::vector<PlaylistEntry> entries)
+PlaylistEditing::Outcome PlaylistEditing::append(const std::vector<PlaylistEntry>& entries)
 {
-    return insert(m_model->count(), std::move(entries));
+    return insert(m_model->count(), PathsOf(entries));
 }
 
-PlaylistEditing::Outcome PlaylistEditing::insertPaths(const std::vector<std::string>& paths, int row)
+PlaylistEditing::Outcome PlaylistEditing::insertPaths(std::vector<std::string> paths, int row)
 {
-    std::vector<PlaylistEntry> entries;
-    entries.reserve(paths.size());
-    for (const std::string& path : paths)
-        entries.push_back(m_naming(path));
-    return insert(row, std::move(entries));
+    return insert(row, std::move(paths));
 }
 
 void PlaylistEditing::clear()
@@ -168,8 +183,7 @@ void PlaylistEditing::expansionDone()
     DropExpansion expanded = m_drop->takeResult();
     endTakingIn();
     // The list may have changed meanwhile; a row past its end appends.
-    const Outcome outcome = insertPaths(expanded.paths, std::min(m_dropRow, m_model->count()));
-    expanded.paths = {};
+    const Outcome outcome = insert(std::min(m_dropRow, m_model->count()), std::move(expanded.paths));
     const QString message = TakeInMessage({expanded.named, outcome.added(), outcome.moved}, expanded.playlists);
     if (!message.isEmpty())
         emit takenIn(message);
@@ -182,7 +196,7 @@ QByteArrayList PlaylistLines(const PlaylistModel& model)
     QByteArrayList lines;
     lines.reserve(model.count());
     for (int row = 0; row < model.count(); ++row)
-        lines << QByteArray::fromStdString(model.at(row).path);
+        lines << QByteArray::fromStdString(model.pathAt(row));
     return lines;
 }
 

@@ -25,7 +25,7 @@ class PlaylistEditing final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PlaylistEditing)
 public:
-    using Naming = PlaylistEntry (*)(std::string path);
+    using Naming = PlaylistModel::Naming;
     using Outcome = InsertCommand::Outcome;
     PlaylistEditing(PlaylistModel::Tidy tidy, Naming naming, QObject* parent = nullptr);
     ~PlaylistEditing() override;
@@ -36,7 +36,9 @@ public:
     bool hasUnsavedChanges() const;
 
     // Entries read from a file: a new history and a new pass; a drop being taken in is dropped.
-    void load(std::vector<PlaylistEntry> entries);
+    // Only their paths are kept: names come from the naming rule.
+    void load(const std::vector<PlaylistEntry>& entries);
+    void loadPaths(std::vector<std::string> paths);
     // Each returns the entry's new row, or -1 when a row names no entry.
     int moveUp(int row);
     int moveDown(int row);
@@ -48,8 +50,8 @@ public:
     int removeEntries(std::vector<int> rows, const QString& text);
     // Entries appended, or files named by their paths inserted before row (appended for a row
     // past the end), then tidied; says what came of them.
-    Outcome append(std::vector<PlaylistEntry> entries);
-    Outcome insertPaths(const std::vector<std::string>& paths, int row);
+    Outcome append(const std::vector<PlaylistEntry>& entries);
+    Outcome insertPaths(std::vector<std::string> paths, int row);
     void clear();
     // The window's tidy rule over the whole list, as one undo step; returns how many went.
     int tidy();
@@ -88,14 +90,13 @@ signals:
     void totalsFinished(const RunningTotals& totals);
 
 private:
-    Outcome insert(int row, std::vector<PlaylistEntry> entries);
+    Outcome insert(int row, std::vector<std::string> paths);
     void expansionDone();
     void endTakingIn();
 
     PlaylistModel* m_model;
     QUndoStack* m_undo;
     PlaylistModel::Tidy m_tidy;
-    Naming m_naming;
     std::unique_ptr<TotalsJob> m_job;
     struct FileStamp {
         qint64 size = -1;

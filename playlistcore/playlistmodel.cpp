@@ -20,7 +20,7 @@ const QString kUriList = QStringLiteral("text/uri-list");
 
 } // namespace
 
-PlaylistModel::PlaylistModel(QObject* parent) : QAbstractListModel(parent) {}
+PlaylistModel::PlaylistModel(QObject* parent) : QAbstractListModel(parent), m_naming(PathText) {}
 
 Qt::ItemFlags PlaylistModel::flags(const QModelIndex& index) const
 {
@@ -117,24 +117,24 @@ QVariant PlaylistModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= count())
         return {};
-    const PlaylistEntry& entry = at(index.row());
+    const std::string& path = pathAt(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return entry.name;
+        return m_naming(path);
     case PathTextRole:
-        return DisplayPath(entry.path);
+        return DisplayPath(path);
     case PathRole:
-        return QByteArray::fromStdString(entry.path);
+        return QByteArray::fromStdString(path);
     case MissingRole:
-        return !entry.path.empty() && m_fileStates.of(entry.path) != FileStates::State::Readable;
+        return !path.empty() && m_fileStates.of(path) != FileStates::State::Readable;
     case Qt::ToolTipRole:
-        if (entry.path.empty())
+        if (path.empty())
             return {};
-        switch (m_fileStates.of(entry.path)) {
+        switch (m_fileStates.of(path)) {
         case FileStates::State::Missing:
-            return tr("The file %1 does not exist.").arg(DisplayPath(entry.path));
+            return tr("The file %1 does not exist.").arg(DisplayPath(path));
         case FileStates::State::Unreadable:
-            return tr("The file %1 cannot be read.").arg(DisplayPath(entry.path));
+            return tr("The file %1 cannot be read.").arg(DisplayPath(path));
         case FileStates::State::Readable:
             return {};
         }
@@ -142,15 +142,6 @@ QVariant PlaylistModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
-}
-
-std::vector<std::string> PlaylistModel::paths() const
-{
-    std::vector<std::string> all;
-    all.reserve(m_entries.size());
-    for (const PlaylistEntry& entry : m_entries)
-        all.push_back(entry.path);
-    return all;
 }
 
 void PlaylistModel::recheckFiles()
@@ -174,7 +165,7 @@ bool PlaylistModel::insertRows(int row, int count, const QModelIndex& parent)
 {
     if (parent.isValid() || row < 0 || row > this->count() || count < 1)
         return false;
-    perform(new InsertCommand(this, tr("Insert"), row, std::vector<PlaylistEntry>(static_cast<std::size_t>(count))));
+    perform(new InsertCommand(this, tr("Insert"), row, std::vector<std::string>(static_cast<std::size_t>(count))));
     return true;
 }
 
@@ -201,33 +192,33 @@ bool PlaylistModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int
     return true;
 }
 
-void PlaylistModel::assign(std::vector<PlaylistEntry> entries)
+void PlaylistModel::assign(std::vector<std::string> paths)
 {
     beginResetModel();
-    m_entries = std::move(entries);
+    m_paths = std::move(paths);
     endResetModel();
 }
 
-std::vector<PlaylistEntry> PlaylistModel::takeAllWithoutUndo()
+std::vector<std::string> PlaylistModel::takeAllWithoutUndo()
 {
     beginResetModel();
-    std::vector<PlaylistEntry> all = std::exchange(m_entries, {});
+    std::vector<std::string> all = std::exchange(m_paths, {});
     endResetModel();
     return all;
 }
 
 void PlaylistModel::setEntry(int row, PlaylistEntry entry)
 {
-    m_entries.at(static_cast<std::size_t>(row)) = std::move(entry);
+    m_paths.at(static_cast<std::size_t>(row)) = std::move(entry.path);
     emit dataChanged(index(row), index(row));
 }
 
-void PlaylistModel::insertWithoutUndo(int row, std::vector<PlaylistEntry> entries)
+void PlaylistModel::insertWithoutUndo(int row, std::vector<std::string> entries)
 {
     if (entries.empty())
         return;
     beginInsertRows({}, row, row + static_cast<int>(entries.size()) - 1);
-    m_entries.insert(m_entries.begin() + row, std::make_move_iterator(entries.begin()),
+    m_paths.insert(m_paths.begin() + row, std::make_move_iterator(entries.begin()),
                      std::make_move_iterator(entries.end()));
     endInsertRows();
 }
@@ -237,37 +228,37 @@ void PlaylistModel::removeRangeWithoutUndo(int row, int count)
     if (count < 1)
         return;
     beginRemoveRows({}, row, row + count - 1);
-    m_entries.erase(m_entries.begin() + row, m_entries.begin() + row + count);
+    m_paths.erase(m_paths.begin() + row, m_paths.begin() + row + count);
     endRemoveRows();
 }
 
-std::vector<PlaylistEntry> PlaylistModel::takeRangeWithoutUndo(int row, int count)
+std::vector<std::string> PlaylistModel::takeRangeWithoutUndo(int row, int count)
 {
-    std::vector<PlaylistEntry> taken;
+    std::vector<std::string> taken;
     if (count < 1)
         return taken;
     beginRemoveRows({}, row, row + count - 1);
-    const auto first = m_entries.begin() + row;
+    const auto first = m_paths.begin() + row;
     taken.assign(std::make_move_iterator(first), std::make_move_iterator(first + count));
-    m_entries.erase(first, first + count);
+    m_paths.erase(first, first + count);
     endRemoveRows();
     return taken;
 }
 
-std::vector<PlaylistEntry> PlaylistModel::takeWithoutUndo(const std::vector<int>& ascending)
+std::vector<std::string> PlaylistModel::takeWithoutUndo(const std::vector<int>& ascending)
 {
-    std::vector<PlaylistEntry> taken;
+    std::vector<std::string> taken;
     taken.reserve(ascending.size());
     if (ascending.empty())
         return taken;
     // Many scattered rows go in one reset, a few one by one, so views keep their place.
     if (ascending.size() > 16) {
         beginResetModel();
-        std::vector<PlaylistEntry> kept;
-        kept.reserve(m_entries.size() - ascending.size());
+        std::vector<std::string> kept;
+        kept.reserve(m_paths.size() - ascending.size());
         std::size_t next = 0;
         for (int row = 0; row < count(); ++row) {
-            auto& entry = m_entries[static_cast<std::size_t>(row)];
+            auto& entry = m_paths[static_cast<std::size_t>(row)];
             if (next < ascending.size() && ascending[next] == row) {
                 ++next;
                 taken.push_back(std::move(entry));
@@ -275,41 +266,41 @@ std::vector<PlaylistEntry> PlaylistModel::takeWithoutUndo(const std::vector<int>
                 kept.push_back(std::move(entry));
             }
         }
-        m_entries = std::move(kept);
+        m_paths = std::move(kept);
         endResetModel();
         return taken;
     }
     for (int row : ascending)
-        taken.push_back(at(row));
+        taken.push_back(pathAt(row));
     for (auto it = ascending.rbegin(); it != ascending.rend(); ++it)
         removeRangeWithoutUndo(*it, 1);
     return taken;
 }
 
-void PlaylistModel::insertAtWithoutUndo(const std::vector<int>& ascending, std::vector<PlaylistEntry> entries)
+void PlaylistModel::insertAtWithoutUndo(const std::vector<int>& ascending, std::vector<std::string> entries)
 {
     if (ascending.empty())
         return;
     // As for removing: many rows in one reset, a few one by one.
     if (ascending.size() > 16) {
         beginResetModel();
-        std::vector<PlaylistEntry> merged;
-        merged.reserve(m_entries.size() + entries.size());
+        std::vector<std::string> merged;
+        merged.reserve(m_paths.size() + entries.size());
         std::size_t next = 0;
         std::size_t kept = 0;
-        while (next < ascending.size() || kept < m_entries.size()) {
+        while (next < ascending.size() || kept < m_paths.size()) {
             if (next < ascending.size()
-                && (ascending[next] == static_cast<int>(merged.size()) || kept == m_entries.size()))
+                && (ascending[next] == static_cast<int>(merged.size()) || kept == m_paths.size()))
                 merged.push_back(std::move(entries[next++]));
             else
-                merged.push_back(std::move(m_entries[kept++]));
+                merged.push_back(std::move(m_paths[kept++]));
         }
-        m_entries = std::move(merged);
+        m_paths = std::move(merged);
         endResetModel();
         return;
     }
     for (std::size_t i = 0; i < ascending.size(); ++i) {
-        std::vector<PlaylistEntry> one;
+        std::vector<std::string> one;
         one.push_back(std::move(entries[i]));
         insertWithoutUndo(ascending[i], std::move(one));
     }
@@ -320,7 +311,7 @@ void PlaylistModel::moveWithoutUndo(int from, int to)
     if (from == to)
         return;
     beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
-    const auto first = m_entries.begin();
+    const auto first = m_paths.begin();
     if (to > from)
         std::rotate(first + from, first + from + 1, first + to + 1);
     else
@@ -334,7 +325,7 @@ std::vector<int> DoubleRows(const PlaylistModel& model)
     seen.reserve(static_cast<std::size_t>(model.count()));
     std::vector<int> later;
     for (int row = 0; row < model.count(); ++row) {
-        if (!seen.insert(model.at(row).path).second)
+        if (!seen.insert(model.pathAt(row)).second)
             later.push_back(row);
     }
     return later;
@@ -344,20 +335,30 @@ std::vector<int> BlankRows(const PlaylistModel& model)
 {
     std::vector<int> blank;
     for (int row = 0; row < model.count(); ++row) {
-        if (model.at(row).path.empty())
+        if (model.pathAt(row).empty())
             blank.push_back(row);
     }
     return blank;
 }
 
+QString PathText(const std::string& path)
+{
+    return DisplayPath(path);
+}
+
+QString FileText(const std::string& path)
+{
+    return DisplayPath(NativeFileName(path));
+}
+
 PlaylistEntry EntryForPath(std::string path)
 {
-    QString name = DisplayPath(path);
+    QString name = PathText(path);
     return {std::move(name), std::move(path)};
 }
 
 PlaylistEntry EntryForFile(std::string path)
 {
-    QString name = DisplayPath(NativeFileName(path));
+    QString name = FileText(path);
     return {std::move(name), std::move(path)};
 }

@@ -18,8 +18,9 @@ struct PlaylistEntry {
     std::string path;
 };
 
-// The playlist being built or edited. Each entry holds its name and its path together, so
-// the names shown and the paths saved cannot drift apart. Only PlaylistEditing and the undo
+// The playlist being built or edited. It holds each entry's path only, and makes the text a
+// list shows from it by the window's naming rule when it is asked, so a long list costs one byte
+// string an entry and names and paths cannot drift apart. Only PlaylistEditing and the undo
 // commands change the entries; the views' own editing calls push commands too.
 class PlaylistModel final : public QAbstractListModel {
     Q_OBJECT
@@ -29,6 +30,8 @@ public:
     enum Role { PathTextRole = Qt::UserRole + 1, PathRole, MissingRole };
     // The rows a tidy rule removes after an insertion (DoubleRows, BlankRows).
     using Tidy = std::vector<int> (*)(const PlaylistModel&);
+    // The text shown for a path.
+    using Naming = QString (*)(const std::string& path);
 
     explicit PlaylistModel(QObject* parent = nullptr);
 
@@ -55,9 +58,11 @@ public:
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
 
-    int count() const { return static_cast<int>(m_entries.size()); }
-    const PlaylistEntry& at(int row) const { return m_entries.at(static_cast<std::size_t>(row)); }
-    std::vector<std::string> paths() const;
+    int count() const { return static_cast<int>(m_paths.size()); }
+    const std::string& pathAt(int row) const { return m_paths.at(static_cast<std::size_t>(row)); }
+    // The entry at row with its name made now.
+    PlaylistEntry at(int row) const { return {m_naming(pathAt(row)), pathAt(row)}; }
+    const std::vector<std::string>& paths() const { return m_paths; }
 
     // Forgets what is known of the files, so the entries shown are looked at again.
     void recheckFiles();
@@ -76,19 +81,21 @@ private:
     friend class RelinkCommand;
 
     void setUndoStack(QUndoStack* stack) { m_undo = stack; }
+    void setNaming(Naming naming) { m_naming = naming; }
     // While a drop is being taken in, drops that must be expanded or read are refused.
     void setTakingIn(bool busy) { m_takingIn = busy; }
     void perform(QUndoCommand* command);
 
     // The changes the undo commands make; nothing else changes the entries.
-    void assign(std::vector<PlaylistEntry> entries);
+    void assign(std::vector<std::string> paths);
+    // The entry's name is the window's own; only its path is kept.
     void setEntry(int row, PlaylistEntry entry);
-    void insertWithoutUndo(int row, std::vector<PlaylistEntry> entries);
-    void insertAtWithoutUndo(const std::vector<int>& ascending, std::vector<PlaylistEntry> entries);
-    std::vector<PlaylistEntry> takeWithoutUndo(const std::vector<int>& ascending);
+    void insertWithoutUndo(int row, std::vector<std::string> paths);
+    void insertAtWithoutUndo(const std::vector<int>& ascending, std::vector<std::string> paths);
+    std::vector<std::string> takeWithoutUndo(const std::vector<int>& ascending);
     void removeRangeWithoutUndo(int row, int count);
-    std::vector<PlaylistEntry> takeRangeWithoutUndo(int row, int count);
-    std::vector<PlaylistEntry> takeAllWithoutUndo();
+    std::vector<std::string> takeRangeWithoutUndo(int row, int count);
+    std::vector<std::string> takeAllWithoutUndo();
     void moveWithoutUndo(int from, int to);
 
     // What a drag from outside names; a drag asks at every move, so the answer is kept.
@@ -102,7 +109,8 @@ private:
     const Dropped& droppedFrom(const QMimeData* data) const;
     int dropRow(int row, const QModelIndex& parent) const;
 
-    std::vector<PlaylistEntry> m_entries;
+    std::vector<std::string> m_paths;
+    Naming m_naming;
     QUndoStack* m_undo = nullptr;
     bool m_takingIn = false;
     mutable Dropped m_dropped;
@@ -114,7 +122,9 @@ private:
 std::vector<int> DoubleRows(const PlaylistModel& model);
 std::vector<int> BlankRows(const PlaylistModel& model);
 
-// An entry for a path: its name is the path's text.
+// The two naming rules: a path shown whole (the editor), or only its file's name (the main window).
+QString PathText(const std::string& path);
+QString FileText(const std::string& path);
+// An entry for a path named by each rule.
 PlaylistEntry EntryForPath(std::string path);
-// An entry for a path that shows only the file's name.
 PlaylistEntry EntryForFile(std::string path);

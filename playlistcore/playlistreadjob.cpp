@@ -21,15 +21,15 @@ PlaylistLoad ReadPlaylistEntries(QIODevice& device, const std::function<bool(qin
     PlaylistLoad load;
     bool stopped = false;
     load.error = ReadPlaylistLines(device, [&](QByteArrayView line) {
-        load.entries.push_back(EntryForPath(std::string(line.data(), static_cast<std::size_t>(line.size()))));
-        if (keepGoing && load.entries.size() % kLinesPerCheck == 0 && !keepGoing(device.pos())) {
+        load.paths.emplace_back(line.data(), static_cast<std::size_t>(line.size()));
+        if (keepGoing && load.paths.size() % kLinesPerCheck == 0 && !keepGoing(device.pos())) {
             stopped = true;
             return false;
         }
         return true;
     });
     if (stopped)
-        load.entries.clear();
+        load.paths = {};
     return load;
 }
 

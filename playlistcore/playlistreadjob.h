@@ -9,15 +9,15 @@
 #include <functional>
 #include <vector>
 
-// A playlist file read for a list: its entries, or why it could not be read.
+// A playlist file read for a list: its entries' paths, or why it could not be read.
 struct PlaylistLoad {
-    std::vector<PlaylistEntry> entries;
+    std::vector<std::string> paths;
     QString error;
     bool ok() const { return error.isEmpty(); }
 };
 
-// Reads the entries of an opened playlist file to its end, building each entry as its line
-// completes, so memory holds the entries and one piece of the file. keepGoing is asked
+// Reads the entries of an opened playlist file to its end, keeping each line's bytes as it
+// completes, so memory holds the paths and one piece of the file. keepGoing is asked
 // every few thousand lines with the bytes read so far; false stops the read, and no entries
 // are returned.
 PlaylistLoad ReadPlaylistEntries(QIODevice& device, const std::function<bool(qint64 done)>& keepGoing = {});

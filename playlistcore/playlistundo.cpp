@@ -3,7 +3,7 @@
 #include <string_view>
 #include <unordered_set>
 
-InsertCommand::InsertCommand(PlaylistModel* model, const QString& text, int row, std::vector<PlaylistEntry> entries,
+InsertCommand::InsertCommand(PlaylistModel* model, const QString& text, int row, std::vector<std::string> entries,
                              PlaylistModel::Tidy tidy, Outcome* outcome)
     : QUndoCommand(text), m_model(model), m_row(row < 0 || row > model->count() ? model->count() : row),
       m_count(static_cast<int>(entries.size())), m_entries(std::move(entries)), m_tidy(tidy), m_report(outcome)
@@ -54,10 +54,10 @@ InsertCommand::Outcome InsertCommand::outcomeOfRedo() const
         while (next < m_tidied.size() && m_tidied[next] < row)
             ++next;
         if (next == m_tidied.size() || m_tidied[next] != row)
-            keptPaths.insert(m_model->at(row).path);
+            keptPaths.insert(m_model->pathAt(row));
     }
     for (int row : m_tidied) {
-        const std::string& path = m_model->at(row).path;
+        const std::string& path = m_model->pathAt(row);
         if (!inserted(row) && !path.empty() && keptPaths.contains(path))
             ++outcome.moved;
     }

@@ -24,7 +24,7 @@ public:
 
     // The first redo writes what it did to *outcome, if given: a step that did nothing is
     // deleted by the stack as it is pushed.
-    InsertCommand(PlaylistModel* model, const QString& text, int row, std::vector<PlaylistEntry> entries,
+    InsertCommand(PlaylistModel* model, const QString& text, int row, std::vector<std::string> paths,
                   PlaylistModel::Tidy tidy = nullptr, Outcome* outcome = nullptr);
     void redo() override;
     void undo() override;
@@ -35,10 +35,10 @@ private:
     PlaylistModel* m_model;
     int m_row;
     int m_count;
-    std::vector<PlaylistEntry> m_entries;
+    std::vector<std::string> m_entries;
     PlaylistModel::Tidy m_tidy;
     std::vector<int> m_tidied;
-    std::vector<PlaylistEntry> m_tidiedEntries;
+    std::vector<std::string> m_tidiedEntries;
     Outcome m_outcome;
     Outcome* m_report;
     bool m_done = false;
@@ -54,7 +54,7 @@ public:
 private:
     PlaylistModel* m_model;
     std::vector<int> m_rows;
-    std::vector<PlaylistEntry> m_removed;
+    std::vector<std::string> m_removed;
 };
 
 // One entry moved from one row to another.
@@ -79,5 +79,5 @@ public:
 
 private:
     PlaylistModel* m_model;
-    std::vector<PlaylistEntry> m_entries;
+    std::vector<std::string> m_entries;
 };

@@ -113,11 +113,6 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// Names a path as its text without the folder, as the main window shows it.
-PlaylistEntry byName(std::string path)
-{
-    return entry(QString::fromStdString(path).section('/', -1));
-}
 
 } // namespace
 
@@ -151,7 +146,7 @@ void tst_PlaylistEditing::changesUndoAndRedo()
     QFETCH(Change, change);
     QFETCH(Entries, after);
     const Entries before{"a", "", "b", "c"};
-    PlaylistEditing editing(BlankRows, byName);
+    PlaylistEditing editing(BlankRows, FileText);
     editing.load(entries(before));
     QVERIFY(!editing.hasUnsavedChanges());
 
@@ -189,7 +184,7 @@ void tst_PlaylistEditing::appendTidies()
     QFETCH(Entries, added);
     QFETCH(Entries, after);
     QFETCH(int, undoSteps);
-    PlaylistEditing editing(doubles ? DoubleRows : BlankRows, byName);
+    PlaylistEditing editing(doubles ? DoubleRows : BlankRows, FileText);
     editing.load(entries(before));
     editing.append(entries(added));
     QCOMPARE(names(*editing.model()), after);
@@ -235,7 +230,7 @@ void tst_PlaylistEditing::insertCountsWhatHappened()
     QFETCH(int, added);
     QFETCH(int, moved);
     QFETCH(int, leftOut);
-    PlaylistEditing editing(doubles ? DoubleRows : BlankRows, EntryForPath);
+    PlaylistEditing editing(doubles ? DoubleRows : BlankRows, FileText);
     fill(editing, before);
     std::vector<std::string> paths;
     for (const PlaylistEntry& entry : entries(inserted))
@@ -283,7 +278,7 @@ void tst_PlaylistEditing::moves()
     QFETCH(bool, up);
     QFETCH(Entries, after);
     QFETCH(int, rowAfter);
-    PlaylistEditing editing(nullptr, EntryForPath);
+    PlaylistEditing editing(nullptr, FileText);
     fill(editing, before);
     QCOMPARE(up ? editing.moveUp(row) : editing.moveDown(row), rowAfter);
     QCOMPARE(pairedNames(*editing.model()), after);
@@ -307,7 +302,7 @@ void tst_PlaylistEditing::removeAt()
     QFETCH(int, row);
     QFETCH(bool, removed);
     QFETCH(Entries, after);
-    PlaylistEditing editing(nullptr, EntryForPath);
+    PlaylistEditing editing(nullptr, FileText);
     fill(editing, {"a", "b", "c"});
     QSignalSpy removals(editing.model(), &QAbstractItemModel::rowsRemoved);
     editing.remove(row);
@@ -333,7 +328,7 @@ void tst_PlaylistEditing::clearDoubles()
 {
     QFETCH(Entries, before);
     QFETCH(Entries, after);
-    PlaylistEditing editing(DoubleRows, EntryForPath);
+    PlaylistEditing editing(DoubleRows, FileText);
     fill(editing, before);
     QCOMPARE(editing.tidy(), int(before.size() - after.size()));
     QCOMPARE(pairedNames(*editing.model()), after);
@@ -349,7 +344,7 @@ void tst_PlaylistEditing::clearDoublesOnLargeList()
         expected << text;
         before << text << QStringLiteral("%1.mp3").arg(i / 2);
     }
-    PlaylistEditing editing(DoubleRows, EntryForPath);
+    PlaylistEditing editing(DoubleRows, FileText);
     fill(editing, before);
     QCOMPARE(editing.tidy(), 100000);
     QCOMPARE(pairedNames(*editing.model()), expected);
@@ -358,7 +353,7 @@ void tst_PlaylistEditing::clearDoublesOnLargeList()
 void tst_PlaylistEditing::sameNameFromTwoFolders()
 {
     // Same name from two folders stays twice; the same full path again goes.
-    PlaylistEditing editing(DoubleRows, EntryForFile);
+    PlaylistEditing editing(DoubleRows, FileText);
     const PlaylistModel& model = *editing.model();
     editing.append({{"x.mp3", "/a/x.mp3"}, {"x.mp3", "/b/x.mp3"}, {"y.mp3", "/a/y.mp3"}});
     editing.append({{"x.mp3", "/a/x.mp3"}, {"x.mp3", "/b/x.mp3"}, {"z.mp3", "/c/z.mp3"}});
@@ -390,7 +385,7 @@ void tst_PlaylistEditing::clearBlanks()
 {
     QFETCH(Entries, before);
     QFETCH(Entries, after);
-    PlaylistEditing editing(BlankRows, EntryForPath);
+    PlaylistEditing editing(BlankRows, FileText);
     fill(editing, before);
     QCOMPARE(editing.tidy(), int(before.size() - after.size()));
     QCOMPARE(pairedNames(*editing.model()), after);
@@ -412,7 +407,7 @@ void tst_PlaylistEditing::randomSequenceMatchesReference()
     };
     QRandomGenerator random(20261215);
     for (int round = 0; round < 20; ++round) {
-        PlaylistEditing editing(DoubleRows, EntryForFile);
+        PlaylistEditing editing(DoubleRows, FileText);
         PlaylistModel& model = *editing.model();
         QUndoStack& stack = *editing.undoStack();
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -501,7 +496,7 @@ void tst_PlaylistEditing::moveAnywhere()
     QFETCH(int, to);
     QFETCH(Entries, after);
     QFETCH(int, result);
-    PlaylistEditing editing(nullptr, EntryForPath);
+    PlaylistEditing editing(nullptr, FileText);
     fill(editing, {"a", "b", "c", "d"});
     QCOMPARE(editing.move(from, to), result);
     QCOMPARE(pairedNames(*editing.model()), after);
@@ -517,7 +512,7 @@ void tst_PlaylistEditing::totalsFollowTheEntries()
             return std::string();
         return QFile::encodeName(file.fileName()).toStdString();
     };
-    PlaylistEditing editing(DoubleRows, byName);
+    PlaylistEditing editing(DoubleRows, FileText);
     QSignalSpy finished(&editing, &PlaylistEditing::totalsFinished);
     const auto lastSeconds = [&finished] { return qvariant_cast<RunningTotals>(finished.last().at(0)).seconds; };
     editing.load({{"a", track("a.mp3")}, {"b", track("b.mp3")}});
@@ -551,7 +546,7 @@ void tst_PlaylistEditing::totalsFollowTheEntries()
 
 void tst_PlaylistEditing::removingNothingCountsAgain()
 {
-    PlaylistEditing editing(BlankRows, byName);
+    PlaylistEditing editing(BlankRows, FileText);
     editing.load(entries({"a"}));
     QTRY_VERIFY(!editing.totalsRunning());
     editing.remove(-1);
@@ -564,7 +559,7 @@ void tst_PlaylistEditing::saveStartsNewHistory()
 {
     QTemporaryDir dir;
     const QString lists = dir.path() + '/';
-    PlaylistEditing editing(BlankRows, byName);
+    PlaylistEditing editing(BlankRows, FileText);
     editing.load(entries({"a", "b"}));
     editing.remove(0);
     QVERIFY(editing.hasUnsavedChanges());
@@ -593,7 +588,7 @@ void tst_PlaylistEditing::sourceFileFollowed()
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     };
     QVERIFY(write(source, "/p/a\r\n"));
-    PlaylistEditing editing(BlankRows, byName);
+    PlaylistEditing editing(BlankRows, FileText);
     editing.load(entries({"a"}));
     editing.setSourceFile(source);
     QVERIFY(!editing.sourceChangedOnDisk());
@@ -667,7 +662,7 @@ void tst_PlaylistEditing::dropTakenIn()
     QVERIFY(writeFile(dir.filePath("mix.m3u8"), "#EXTM3U\nb.mp3\na.mp3\nhttp://h/x.mp3\ngone.mp3\n"));
     QVERIFY(writeFile(dir.filePath("bad.m3u"), QByteArray("\x00\x01", 2)));
     const auto path = [&dir](const QString& name) { return QFile::encodeName(dir.filePath(name)).toStdString(); };
-    PlaylistEditing editing(doubles ? DoubleRows : BlankRows, EntryForPath);
+    PlaylistEditing editing(doubles ? DoubleRows : BlankRows, FileText);
     editing.load({EntryForPath(path("a.mp3"))});
     PlaylistModel* model = editing.model();
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -709,7 +704,7 @@ void tst_PlaylistEditing::droppedPlaylistReadAwayFromTheWindow()
         data->setUrls({QUrl::fromLocalFile(dir.filePath(name))});
         return data;
     };
-    PlaylistEditing editing(DoubleRows, byName);
+    PlaylistEditing editing(DoubleRows, FileText);
     editing.load(entries({"b"}));
     PlaylistModel* model = editing.model();
     QSignalSpy started(&editing, &PlaylistEditing::takingInStarted);
@@ -749,7 +744,7 @@ void tst_PlaylistEditing::takingInCancelled()
         for (int track = 0; track < 20; ++track)
             QVERIFY(writeFile(dir.filePath(QStringLiteral("%1/%2.mp3").arg(sub).arg(track)), {}));
     }
-    PlaylistEditing editing(DoubleRows, EntryForPath);
+    PlaylistEditing editing(DoubleRows, FileText);
     editing.load(entries({"a"}));
     QSignalSpy taken(&editing, &PlaylistEditing::takenIn);
     QSignalSpy ended(&editing, &PlaylistEditing::takingInEnded);

@@ -62,7 +62,7 @@ void tst_PlaylistModel::bytesAreKept()
 {
     QTemporaryDir dir;
     const QByteArrayList lines{"/m/bad\xff\xfename.mp3", "", "/m/Caf\xc3\xa9.mp3"};
-    PlaylistEditing editing(nullptr, EntryForPath);
+    PlaylistEditing editing(nullptr, PathText);
     std::vector<PlaylistEntry> entries;
     for (const QByteArray& line : lines)
         entries.push_back(EntryForPath(line.toStdString()));
@@ -88,7 +88,7 @@ void tst_PlaylistModel::missingFilesMarked()
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    PlaylistEditing editing(nullptr, EntryForPath);
+    PlaylistEditing editing(nullptr, PathText);
     editing.load({EntryForPath(QFile::encodeName(present).toStdString()),
                   EntryForPath(QFile::encodeName(goes).toStdString()),
                   EntryForPath(QFile::encodeName(dir.filePath("never.mp3")).toStdString()),
@@ -147,7 +147,7 @@ void tst_PlaylistModel::takenRowsGoBack()
     Entries texts;
     for (int i = 0; i < size; ++i)
         texts << QString::number(i);
-    PlaylistEditing editing(nullptr, EntryForPath);
+    PlaylistEditing editing(nullptr, FileText);
     fill(editing, texts);
     PlaylistModel& model = *editing.model();
     QUndoStack& stack = *editing.undoStack();
@@ -222,7 +222,7 @@ void tst_PlaylistModel::dropJudgedFromWhatItNames()
         data->setText(dir.filePath("a.mp3"));
         break;
     }
-    PlaylistEditing editing(DoubleRows, EntryForFile);
+    PlaylistEditing editing(DoubleRows, FileText);
     PlaylistModel& model = *editing.model();
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy dropped(&model, &PlaylistModel::dropped);
@@ -237,8 +237,8 @@ void tst_PlaylistModel::dropJudgedFromWhatItNames()
 
 void tst_PlaylistModel::ownRowsOnlyMoveWithin()
 {
-    PlaylistEditing editing(nullptr, EntryForPath);
-    PlaylistEditing other(nullptr, EntryForPath);
+    PlaylistEditing editing(nullptr, FileText);
+    PlaylistEditing other(nullptr, FileText);
     fill(editing, {"a", "b", "c"});
     fill(other, {"x"});
     PlaylistModel& model = *editing.model();

@@ -209,7 +209,7 @@ void tst_Relink::jobReportsOutcome()
 
 void tst_Relink::commandIsOneUndoStep()
 {
-    PlaylistEditing editing(nullptr, EntryForFile);
+    PlaylistEditing editing(nullptr, FileText);
     editing.load({{"a.mp3", "/old/a.mp3"}, {"keep.mp3", "/x/keep.mp3"}, {"b.mp3", "/old/b.mp3"}});
     PlaylistModel& model = *editing.model();
     QSignalSpy changed(&model, &PlaylistModel::dataChanged);
@@ -217,7 +217,8 @@ void tst_Relink::commandIsOneUndoStep()
     stack.push(new RelinkCommand(&model, {{0, {"A", "/new/a.mp3"}}, {2, {"B", "/new/b.mp3"}}}, "Find Missing Files"));
     QCOMPARE(changed.size(), 2);
     QCOMPARE(model.at(0).path, std::string("/new/a.mp3"));
-    QCOMPARE(model.at(0).name, QStringLiteral("A"));
+    // Names come from the list's own rule, not from the repair.
+    QCOMPARE(model.at(0).name, QStringLiteral("a.mp3"));
     QCOMPARE(model.at(2).path, std::string("/new/b.mp3"));
     QCOMPARE(stack.count(), 1);
     stack.undo();
@@ -226,7 +227,7 @@ void tst_Relink::commandIsOneUndoStep()
     QCOMPARE(model.at(1).path, std::string("/x/keep.mp3"));
     QCOMPARE(model.at(2).path, std::string("/old/b.mp3"));
     stack.redo();
-    QCOMPARE(model.at(2).name, QStringLiteral("B"));
+    QCOMPARE(model.at(2).path, std::string("/new/b.mp3"));
 }
 
 QTEST_GUILESS_MAIN(tst_Relink)

@@ -65,7 +65,7 @@ void tst_PlaylistMenu::init()
     m_messages = std::make_unique<FakeMessageBoxes>();
     m_window = std::make_unique<QWidget>();
     m_list = new ListBox(m_window.get());
-    m_editing = new PlaylistEditing(nullptr, EntryForFile, m_window.get());
+    m_editing = new PlaylistEditing(nullptr, FileText, m_window.get());
     m_model = m_editing->model();
     m_undo = m_editing->undoStack();
     m_list->setListModel(m_model);

@@ -27,7 +27,7 @@ void tst_TakeInProgress::showsLateAndCancels()
     QFile track(dir.filePath("Box/Disc/a.mp3"));
     QVERIFY(track.open(QIODevice::WriteOnly));
     QWidget window;
-    PlaylistEditing editing(DoubleRows, EntryForFile);
+    PlaylistEditing editing(DoubleRows, FileText);
     new TakeInProgress(&editing, &window);
     QSignalSpy taken(&editing, &PlaylistEditing::takenIn);
     const auto dialog = [&window] { return window.findChild<QProgressDialog*>("prgTakeIn"); };
