@@ -12,7 +12,8 @@
 
 #include <algorithm>
 #include <numeric>
-#include <unordered_set>
+#include <functional>
+#include <string_view>
 
 namespace {
 
@@ -321,12 +322,27 @@ void PlaylistModel::moveWithoutUndo(int from, int to)
 
 std::vector<int> DoubleRows(const PlaylistModel& model)
 {
-    std::unordered_set<std::string_view> seen;
-    seen.reserve(static_cast<std::size_t>(model.count()));
+    // An open-addressed table of rows, hashed by path: no allocation per entry, so a long list
+    // is tidied within a frame.
+    const std::size_t count = static_cast<std::size_t>(model.count());
+    std::size_t size = 16;
+    while (size < count * 2)
+        size *= 2;
+    std::vector<int> table(size, -1);
+    const std::hash<std::string_view> hash;
     std::vector<int> later;
     for (int row = 0; row < model.count(); ++row) {
-        if (!seen.insert(model.pathAt(row)).second)
-            later.push_back(row);
+        const std::string& path = model.pathAt(row);
+        for (std::size_t slot = hash(path) & (size - 1);; slot = (slot + 1) & (size - 1)) {
+            if (table[slot] < 0) {
+                table[slot] = row;
+                break;
+            }
+            if (model.pathAt(table[slot]) == path) {
+                later.push_back(row);
+                break;
+            }
+        }
     }
     return later;
 }
