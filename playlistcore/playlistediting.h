@@ -38,7 +38,8 @@ public:
     // Entries read from a file: a new history and a new pass; a drop being taken in is dropped.
     // Only their paths are kept: names come from the naming rule.
     void load(const std::vector<PlaylistEntry>& entries);
-    void loadPaths(std::vector<std::string> paths);
+    // forTotals, when it holds the same paths, is handed to the totals pass instead of a copy.
+    void loadPaths(std::vector<std::string> paths, std::vector<std::string> forTotals = {});
     // Each returns the entry's new row, or -1 when a row names no entry.
     int moveUp(int row);
     int moveDown(int row);
@@ -91,6 +92,7 @@ signals:
 
 private:
     Outcome insert(int row, std::vector<std::string> paths);
+    void startTotals(std::vector<std::string> paths);
     void expansionDone();
     void endTakingIn();
 

@@ -65,6 +65,8 @@ bool PlaylistReadJob::start(const QString& path, QString* error)
                 return !promise.isCanceled();
             });
             worked.reset();
+            if (load.ok() && !promise.isCanceled())
+                load.forTotals = load.paths;
             if (!promise.isCanceled())
                 promise.addResult(std::move(load));
         },
