@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTest>
 
 #ifdef Q_OS_UNIX
@@ -254,12 +255,15 @@ void tst_PlaylistReadJob::endsWithItsOwner()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("Long.m3u");
     QVERIFY(WriteFile(path, LongPlaylist(200000)));
-    // The worker stops at its next check and nothing of it runs after the job is gone.
+    // The job goes at once, without waiting for its worker, and the worker stops at its next
+    // check; nothing of it runs afterwards.
+    QTRY_COMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
     auto job = std::make_unique<PlaylistReadJob>();
     QString error;
     QVERIFY(job->start(path, &error));
     job.reset();
-    QTest::qWait(50);
+    QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 1);
+    QTRY_COMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_PlaylistReadJob)
