@@ -137,8 +137,9 @@ void DropJob::workerDone()
         return;
     m_running = false;
     QFuture<DropExpansion> future = m_watcher.future();
-    if (future.isCanceled() || future.resultCount() == 0)
+    if (future.isCanceled())
         return;
-    m_result = future.takeResult();
+    // A worker that gave up (out of memory, say) ends the drop with nothing to take in.
+    m_result = future.resultCount() > 0 ? future.takeResult() : DropExpansion{};
     emit finished();
 }
