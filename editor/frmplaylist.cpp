@@ -11,6 +11,7 @@
 #include "playlistmenu.h"
 #include "playlistreadjob.h"
 #include "savereport.h"
+#include "takeinprogress.h"
 #include "twips.h"
 #include "undokeys.h"
 #include "windowsetup.h"
@@ -71,13 +72,14 @@ void frmPlaylist::createControls()
     txtPath = Named(outsideTextBox(this), "txtPath");
 
     // Add keeps a track that is there already; only blank lines are tidied away.
-    m_editing = new PlaylistEditing(BlankRows, EntryForPath, this);
+    m_editing = new PlaylistEditing(BlankRows, PathText, this);
     m_reader = new PlaylistReadJob(this);
     lstPlay = Named(new ListBox(this), "lstPlay");
     lstPlay->setListModel(m_editing->model());
     lstPlay->setGreyedRole(PlaylistModel::MissingRole);
     lstPlay->setEntryDrops(true);
     new PlaylistMenu(lstPlay, m_editing, [this] { return txtPlaylistName->text(); });
+    new TakeInProgress(m_editing, this);
 
     const auto label = [this](const char* name, Qt::Alignment alignment) {
         auto* caption = Named(new QLabel(this), name);
@@ -136,8 +138,8 @@ void frmPlaylist::connectControls()
     connect(imgAdd, &ImageButton::clicked, this, &frmPlaylist::imgAdd_Click);
     connect(imgSave, &ImageButton::clicked, this, &frmPlaylist::imgSave_Click);
     connect(cmdClose, &ImageButton::clicked, this, &frmPlaylist::cmdClose_Click);
-    connect(m_editing, &PlaylistEditing::droppedPlaylistsTakenIn, this, [this](const QString& message) {
-        MsgBox(messageOwner(), message, tr("Dropped Playlist"), QMessageBox::Information);
+    connect(m_editing, &PlaylistEditing::takenIn, this, [this](const QString& message) {
+        MsgBox(messageOwner(), message, tr("Drop"), QMessageBox::Information);
     });
     const DisplaySeparators sep = CurrentSeparators();
     connect(m_editing, &PlaylistEditing::totalsProgressed, this,
@@ -189,7 +191,7 @@ bool frmPlaylist::PlaylistRead_Done()
     const QString fileName = QFileInfo(m_reading.path).fileName();
     if (fileName != m_reading.name + QStringLiteral(".m3u"))
         txtPlaylistName->setText(fileName);
-    m_editing->load(std::move(read.entries));
+    m_editing->loadPaths(std::move(read.paths), std::move(read.forTotals));
     m_editing->setSourceFile(m_reading.path);
     m_hasPlaylist = true;
     emit playlistLoaded();
@@ -283,7 +285,7 @@ void frmPlaylist::imgAdd_Click()
 void frmPlaylist::imgSave_Click()
 {
     // Blank entries count as tracks but add nothing to time or size.
-    if (m_editing->model()->ClearBlanks() > 0)
+    if (m_editing->tidy() > 0)
         lblTracks->setText(MakePlaylistTotalsCaptions({}, m_editing->model()->count(), CurrentSeparators()).tracks);
 
     CDlg1.InitDir = txtDir->text();

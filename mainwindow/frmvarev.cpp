@@ -19,6 +19,7 @@
 #include "playlistmenu.h"
 #include "nativepath.h"
 #include "shexit.h"
+#include "takeinprogress.h"
 #include "textbox.h"
 #include "twips.h"
 #include "undokeys.h"
@@ -111,7 +112,7 @@ void frmVarev::createControls()
     cmdAddTimes2 = hidden(new QPushButton(tr("Add"), this));
     chkSelect = new QCheckBox(tr("&Select All"), this);
     // Doubles are found by full path, so two tracks of the same name from different folders both stay.
-    m_editing = new PlaylistEditing(DoubleRows, EntryForFile, this);
+    m_editing = new PlaylistEditing(DoubleRows, FileText, this);
     m_tracks = new TrackListModel(this);
     List3 = dataOnly(new ListBox(this));
     List3->setListModel(m_editing->model(), PlaylistModel::PathTextRole);
@@ -120,6 +121,7 @@ void frmVarev::createControls()
     List2->setGreyedRole(PlaylistModel::MissingRole);
     List2->setEntryDrops(true);
     new PlaylistMenu(List2, m_editing);
+    new TakeInProgress(m_editing, this);
     List1 = new ListBox(this);
     List1->setListModel(m_tracks);
     List1->setDragOut();
@@ -268,8 +270,8 @@ void frmVarev::connectControls()
     connect(cmdDown, &ImageButton::clicked, this, &frmVarev::cmdDown_Click);
     connect(cmdClear, &ImageButton::clicked, this, &frmVarev::cmdClear_Click);
     connect(List2, &ListBox::Click, this, &frmVarev::List2_Click);
-    connect(m_editing, &PlaylistEditing::droppedPlaylistsTakenIn, this, [this](const QString& message) {
-        MsgBox(this, message, tr("Dropped Playlist"), QMessageBox::Information);
+    connect(m_editing, &PlaylistEditing::takenIn, this, [this](const QString& message) {
+        MsgBox(this, message, tr("Drop"), QMessageBox::Information);
     });
     const DisplaySeparators sep = CurrentSeparators();
     connect(m_editing, &PlaylistEditing::totalsProgressed, this,

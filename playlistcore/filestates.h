@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+// What is known of the files a list names, looked at only when an entry is shown, so a long
+// list costs nothing up front.
+class FileStates final {
+public:
+    enum class State { Readable, Missing, Unreadable };
+    State of(const std::string& path);
+    void forget() { m_known.clear(); }
+
+private:
+    std::unordered_map<std::string, State> m_known;
+};
