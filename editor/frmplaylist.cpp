@@ -307,6 +307,8 @@ void frmPlaylist::imgSave_Click()
                != QMessageBox::Yes)
         return;
     const PlaylistSaveResult saved = m_editing->save(CDlg1.FileName, CDlg1.FileTitle, txtDir->text());
+    // Even a failed save may have written the copy in the lists folder.
+    emit playlistSaved();
     if (!saved.ok())
         ReportSaveFailure(this, saved);
 }
@@ -320,7 +322,8 @@ bool frmPlaylist::event(QEvent* event)
 {
     // Files may have gone or come back while another program had the focus.
     if (event->type() == QEvent::WindowActivate) {
-        m_editing->model()->recheckFiles();
+        if (m_editing->model()->recheckFiles())
+            UpdatePlaylistTotals();
         // Saved over meanwhile (by the main window or another program): with nothing to lose,
         // show what the file holds now; unsaved changes are warned about at the next save.
         if (!m_reader->isRunning() && !m_editing->hasUnsavedChanges() && m_editing->sourceChangedOnDisk())

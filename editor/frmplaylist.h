@@ -37,6 +37,8 @@ public:
 signals:
     // The playlist that LoadPlaylist was given is in the list.
     void playlistLoaded();
+    // A save went to the file system: the lists folder may hold a new playlist.
+    void playlistSaved();
 
 protected:
     bool event(QEvent* event) override;

@@ -296,8 +296,11 @@ bool frmVarev::event(QEvent* event)
         paintHeader();
     // Files may have gone or come back while another program had the focus.
     if (event->type() == QEvent::WindowActivate) {
-        m_editing->model()->recheckFiles();
+        // Playlist Time counts only the files that are there.
+        if (m_editing->model()->recheckFiles())
+            m_editing->restartTotals();
         rereadFolderIfChanged();
+        reloadPlaylistNamesIfChanged();
     }
     return QWidget::event(event);
 }
@@ -375,10 +378,27 @@ bool frmVarev::listingFolder() const
 void frmVarev::LoadPlaylistNames()
 {
     lstPlay->Clear();
+    m_listsModified = InspectPath(NativePath(txtDir->text())).modified;
     m_playlists = PlaylistNames(txtDir->text());
     for (const ListedPlaylist& playlist : m_playlists)
         lstPlay->AddItem(playlist.name);
     lstPlay->SetListIndex(-1);
+}
+
+void frmVarev::reloadPlaylistNamesIfChanged()
+{
+    if (txtDir->text().isEmpty() || InspectPath(NativePath(txtDir->text())).modified == m_listsModified)
+        return;
+    // The entry picked stays picked when its file is still there.
+    const int picked = lstPlay->ListIndex();
+    const QByteArray file = picked >= 0 && picked < static_cast<int>(m_playlists.size())
+                                ? m_playlists[static_cast<std::size_t>(picked)].file
+                                : QByteArray();
+    LoadPlaylistNames();
+    for (std::size_t row = 0; row < m_playlists.size() && !file.isEmpty(); ++row) {
+        if (m_playlists[row].file == file)
+            lstPlay->SetListIndex(static_cast<int>(row));
+    }
 }
 
 void frmVarev::closeEvent(QCloseEvent* event)

@@ -506,24 +506,34 @@ void PlaylistModel::moveWithoutUndo(int from, int to)
     endMoveRows();
 }
 
+PlaylistModel::FileState PlaylistModel::lookUpFileState(const std::string& path)
+{
+    const NativePathInfo info = InspectPath(path);
+    return !info.exists                     ? FileState::Missing
+           : info.isFolder || !info.readable ? FileState::Unreadable
+                                             : FileState::Readable;
+}
+
 PlaylistModel::FileState PlaylistModel::fileState(const std::string& path) const
 {
     auto known = m_fileStates.find(path);
-    if (known == m_fileStates.end()) {
-        const NativePathInfo info = InspectPath(path);
-        const FileState state = !info.exists                     ? FileState::Missing
-                                : info.isFolder || !info.readable ? FileState::Unreadable
-                                                                  : FileState::Readable;
-        known = m_fileStates.emplace(path, state).first;
-    }
+    if (known == m_fileStates.end())
+        known = m_fileStates.emplace(path, lookUpFileState(path)).first;
     return known->second;
 }
 
-void PlaylistModel::recheckFiles()
+bool PlaylistModel::recheckFiles()
 {
-    m_fileStates.clear();
+    // Only files already looked at can have changed for the user; the rest are looked at when shown.
+    bool changed = false;
+    for (auto& [path, state] : m_fileStates) {
+        const FileState now = lookUpFileState(path);
+        changed = changed || now != state;
+        state = now;
+    }
     if (count() > 0)
         emit dataChanged(index(0), index(count() - 1), {MissingRole, Qt::ToolTipRole});
+    return changed;
 }
 
 PlaylistEntry EntryForPath(std::string path)

@@ -113,8 +113,8 @@ public:
     void clear();
     // Moves the entry at from so that it stands at to; returns to, or -1 when either names no entry.
     int move(int from, int to);
-    // Forgets what is known of the files, so the entries shown are looked at again.
-    void recheckFiles();
+    // Looks at the files known again, so the entries shown follow them; true when any came or went.
+    bool recheckFiles();
 
 signals:
     // Tracks dropped from outside before row: the files, and each folder's MP3 files in
@@ -153,6 +153,7 @@ private:
 
     enum class FileState { Readable, Missing, Unreadable };
     FileState fileState(const std::string& path) const;
+    static FileState lookUpFileState(const std::string& path);
 
     std::vector<PlaylistEntry> m_entries;
     QUndoStack* m_undo = nullptr;
