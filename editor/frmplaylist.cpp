@@ -223,8 +223,15 @@ void frmPlaylist::showReadProgress()
 
 void frmPlaylist::reportUnreadable(const QString& playlistPath, const QString& reason)
 {
+    // The reason stands on a line of its own: a sentence, whether it came as one or as a clause.
+    QString line = reason;
+    if (!line.isEmpty()) {
+        line[0] = line[0].toUpper();
+        if (!line.endsWith(QLatin1Char('.')))
+            line += QLatin1Char('.');
+    }
     MsgBox(messageOwner(),
-           tr("The playlist \"%1\" could not be read.\n%2").arg(QDir::toNativeSeparators(playlistPath), reason), {},
+           tr("The playlist \"%1\" could not be read.\n%2").arg(QDir::toNativeSeparators(playlistPath), line), {},
            QMessageBox::Warning);
 }
 

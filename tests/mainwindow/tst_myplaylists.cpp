@@ -127,7 +127,9 @@ void tst_MyPlaylists::editOfWhatBecameAFifo()
     Panel(w)->SetListIndex(0);
     Click(w, "imgEdit");
     QCOMPARE(f.messages.shown.size(), 1);
-    QVERIFY(f.messages.shown.first().text.startsWith("The playlist \"" + f.listsDir() + "Pipe.m3u\" could not be read."));
+    QCOMPARE(f.messages.shown.first().text, "The playlist \"" + f.listsDir()
+                                                + "Pipe.m3u\" could not be read.\nIt is not a file but a pipe, a device "
+                                                  "or the like.");
     QVERIFY(!w.editor());
 #else
     QSKIP("FIFOs are a Unix thing");
