@@ -14,6 +14,8 @@
 #include "undokeys.h"
 #include "windowsetup.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -115,6 +117,9 @@ void frmPlaylist::placeControls()
     lblTracks->setGeometry(TwipsRect(4800, 120, 1575, 195));
     lblSize2->setGeometry(TwipsRect(2453, 120, 2055, 195));
     lblTimeTotal2->setGeometry(TwipsRect(240, 120, 2055, 195));
+    // A face whose lines are taller than the design's rounds up a pixel: the captions grow down into the gap below.
+    for (QLabel* caption : {lblPlaylistName, lblTracks, lblSize2, lblTimeTotal2})
+        caption->resize(caption->width(), std::max(caption->height(), caption->fontMetrics().height()));
     imgSave->setGeometry(TwipsRect(6480, 4104, 360, 360));
     cmdDown->setGeometry(TwipsRect(6480, 1656, 360, 360));
     imgAdd->setGeometry(TwipsRect(6480, 3288, 360, 360));
@@ -178,7 +183,8 @@ bool frmPlaylist::PlaylistRead_Done()
         return false;
     }
 
-    SendHorizontalExtent(lstPlay, ListExtentPixels(kListWidthTwips, ScreenTwipsPerPixelX(lstPlay)));
+    SendHorizontalExtent(lstPlay, ListExtentPixels(static_cast<int>(kListWidthTwips * LayoutScale()),
+                                                   ScreenTwipsPerPixelX(lstPlay)));
     txtDir->setText(m_reading.listsDir);
     txtPath->setText(m_reading.path);
     // A load starts the dialog afresh.

@@ -20,18 +20,19 @@
 
 namespace {
 
-// The box is laid out for an 8.25-point face, its two headings at 9.75 points bold.
+// The box is laid out for an 8.25-point face, its two headings at 9.75 points bold; both grow
+// with the layout when the interface font is larger.
 QFont FormFont()
 {
     QFont font = QApplication::font();
-    font.setPointSizeF(8.25);
+    font.setPointSizeF(8.25 * LayoutScale());
     return font;
 }
 
 QFont TitleFont()
 {
     QFont font = QApplication::font();
-    font.setPointSizeF(9.75);
+    font.setPointSizeF(9.75 * LayoutScale());
     font.setBold(true);
     return font;
 }
@@ -54,7 +55,7 @@ void SetTextColour(QLabel* label, const QColor& colour)
 void FitCaption(QPushButton* button)
 {
     QFont font = button->font();
-    while (button->sizeHint().width() > button->width() && font.pointSizeF() > 7.0) {
+    while (button->sizeHint().width() > button->width() && font.pointSizeF() > 7.0 * LayoutScale()) {
         font.setPointSizeF(font.pointSizeF() - 0.25);
         button->setFont(font);
     }

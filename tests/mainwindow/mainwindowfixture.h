@@ -8,6 +8,7 @@
 #include "imagebutton.h"
 #include "listbox.h"
 #include "mp3writer.h"
+#include "windowsetup.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -75,6 +76,7 @@ struct MainWindowFixture {
 
     MainWindowFixture()
     {
+        SetInterfaceFont();
         QDir().mkpath(documents);
         QDir().mkpath(music);
         QDir::setCurrent(music);

@@ -2,6 +2,7 @@
 #include "fakeabout.h"
 #include "fakeshell.h"
 #include "frmabout.h"
+#include "windowsetup.h"
 #include "helpfile.h"
 #include "helpviewer.h"
 #include "registry.h"
@@ -53,6 +54,8 @@ void TestAbout::initTestCase()
 {
     // The box's artwork and the hand cursor must come from the program's resources.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("Cannot open file ':/")));
+    // The font the program lays its windows out for.
+    SetInterfaceFont();
 }
 
 void TestAbout::loadTexts()
