@@ -263,6 +263,24 @@ void frmPlaylist::showTotals(const RunningTotals& totals, const DisplaySeparator
     for (const auto& [label, text] : {std::pair{lblTimeTotal2, captions.time}, std::pair{lblSize2, captions.size},
                                       std::pair{lblTracks, captions.tracks}})
         label->setText(text);
+    placeTotals();
+}
+
+void frmPlaylist::placeTotals()
+{
+    // One row: the time from its left end, the count from its right end, the size centred
+    // between them, each as wide as its text, so long figures push the size aside.
+    const QRect row = TwipsRect(240, 120, 6135, 195);
+    const int gap = LayoutPixels(120);
+    const auto place = [](QLabel* label, int left) {
+        label->setGeometry(left, label->y(), label->sizeHint().width(), label->height());
+    };
+    place(lblTimeTotal2, row.left());
+    place(lblTracks, row.right() + 1 - lblTracks->sizeHint().width());
+    const int width = lblSize2->sizeHint().width();
+    const int centred = TwipsRect(2453, 120, 2055, 195).center().x() - width / 2;
+    place(lblSize2, std::min(std::max(centred, lblTimeTotal2->geometry().right() + 1 + gap),
+                             lblTracks->x() - gap - width));
 }
 
 void frmPlaylist::cmdUp_Click()

@@ -64,6 +64,7 @@ private:
     void reportUnreadable(const QString& playlistPath, const QString& reason);
     // The job reports at the screen's pace, so every call paints.
     void showTotals(const RunningTotals& totals, const DisplaySeparators& sep);
+    void placeTotals();
     QWidget* messageOwner();
 
     QLineEdit* txtDir = nullptr;

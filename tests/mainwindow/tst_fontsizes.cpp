@@ -70,7 +70,8 @@ void tst_FontSizes::editor()
     QByteArray lines;
     for (int i = 0; i < 12; ++i) {
         const QString track = f.music + QStringLiteral("/track %1.mp3").arg(i);
-        QVERIFY(WriteMp3(track, kTrackBytes));
+        // One long recording makes the longest figures: days of time, thousands of megabytes.
+        QVERIFY(WriteMp3(track, i == 0 ? 4'000'000'000 : kTrackBytes));
         lines += QFile::encodeName(track) + "\r\n";
     }
     QFile playlist(f.listsDir() + "A rather long playlist name.m3u");
@@ -81,7 +82,9 @@ void tst_FontSizes::editor()
     QVERIFY(editor);
     QVERIFY(QTest::qWaitForWindowExposed(editor));
     QTRY_COMPARE(editor->findChild<QLabel*>("lblTracks")->text(), QStringLiteral("Tracks: 12"));
-    QTRY_COMPARE(editor->findChild<QLabel*>("lblTimeTotal2")->text(), QStringLiteral("Playlist Time: 0:00:49:48"));
+    QTRY_VERIFY(!editor->totalsRunning());
+    QCOMPARE(editor->findChild<QLabel*>("lblTimeTotal2")->text(), QStringLiteral("Playlist Time: 2:21:58:10"));
+    QCOMPARE(editor->findChild<QLabel*>("lblSize2")->text(), QStringLiteral("Playlist Size: 3,856.66 MB"));
     const QStringList cut = CutCaptions(editor);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
 }
