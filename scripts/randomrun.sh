@@ -2,8 +2,10 @@
 # Drives the program with random clicks, drags, keys and context menus on an X display for a
 # bounded time, then closes it with Alt+F4 and measures how long it takes to exit.
 #
-#   scripts/randomrun.sh [-d DISPLAY] [-t SECONDS] [-s SEED] [-w WAIT] BINARY
+#   scripts/randomrun.sh [-d DISPLAY] [-t SECONDS] [-s SEED] [-w WAIT] [-k KDEGLOBALS] BINARY
 #
+# -k copies a desktop settings file into the run's HOME (~/.config/kdeglobals), so the run can
+# use a desktop's font and colours: run with QT_QPA_PLATFORMTHEME=kde KDE_SESSION_VERSION=5.
 # The display must be running with a window manager (e.g. Xvfb :25 and openbox). The program
 # runs with a HOME of its own holding a music folder and a few playlists; web pages and
 # playlists handed to the desktop go to a stand-in that only records them. Dialogs that are
@@ -17,12 +19,14 @@ display=:25
 seconds=300
 seed=$RANDOM
 wait=90
-while getopts "d:t:s:w:" option; do
+desktop=
+while getopts "d:t:s:w:k:" option; do
     case $option in
         d) display=$OPTARG ;;
         t) seconds=$OPTARG ;;
         s) seed=$OPTARG ;;
         w) wait=$OPTARG ;;
+        k) desktop=$(realpath "$OPTARG") ;;
         *) exit 2 ;;
     esac
 done
@@ -49,6 +53,10 @@ for list in "Mix" "Road trip" "Quiet evening"; do
     find "$home/Music" -name '*.mp3' | shuf -n 6 --random-source=<(yes "$seed") | sed 's/$/\r/' \
         >"$home/Documents/Duvorode Lists/$list.m3u"
 done
+if [ -n "$desktop" ]; then
+    mkdir -p "$home/.config"
+    cp "$desktop" "$home/.config/kdeglobals"
+fi
 # The desktop's opener only records what it was asked to open.
 printf '#!/bin/sh\necho "opened: $*" >>"%s"\n' "$log" >"$home/bin/xdg-open"
 chmod +x "$home/bin/xdg-open"

@@ -47,7 +47,7 @@ void tst_FontSizes::mainWindow()
     MainWindowFixture f;
     useFont();
     for (int i = 0; i < 12; ++i)
-        QVERIFY(WriteMp3(f.music + QStringLiteral("/track %1.mp3").arg(i), kTrackBytes));
+        QVERIFY(WriteMp3(f.music + QStringLiteral("/track %1.mp3").arg(i), i == 0 ? 4'000'000'000 : kTrackBytes));
     frmVarev& w = f.load();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -56,8 +56,9 @@ void tst_FontSizes::mainWindow()
     f.ui->cmdAdd->click();
     f.ui->cmdAddTimes->click();
     QTRY_VERIFY(!w.totalsRunning());
-    QTRY_COMPARE(f.ui->lblTimeTotal2->text(), QString("Playlist Time: 0:00:49:48"));
-    QTRY_COMPARE(f.ui->lblTimeTotal->text(), QString("Total Time: 0:00:49:48"));
+    QTRY_COMPARE(f.ui->lblTimeTotal2->text(), QString("Playlist Time: 2:21:58:10"));
+    QTRY_COMPARE(f.ui->lblTimeTotal->text(), QString("Total Time: 2:21:58:10"));
+    QCOMPARE(f.ui->lblSize->text(), QString("Total Size: 3,856.66 MB"));
     const QStringList cut = CutCaptions(&w);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
 }
