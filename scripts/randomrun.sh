@@ -31,7 +31,7 @@ while getopts "d:t:s:w:k:" option; do
     esac
 done
 shift $((OPTIND - 1))
-[ $# -eq 1 ] || { echo "usage: $0 [-d DISPLAY] [-t SECONDS] [-s SEED] [-w WAIT] BINARY" >&2; exit 2; }
+[ $# -eq 1 ] || { echo "usage: $0 [-d DISPLAY] [-t SECONDS] [-s SEED] [-w WAIT] [-k KDEGLOBALS] BINARY" >&2; exit 2; }
 binary=$(realpath "$1")
 export DISPLAY=$display
 RANDOM=$seed
