@@ -152,7 +152,7 @@ while kill -0 $pid 2>/dev/null; do
         xdotool key --clearmodifiers alt+d 2>/dev/null
         sleep 0.2
         kill -0 $pid 2>/dev/null && xdotool key --clearmodifiers Escape 2>/dev/null
-    elif [ -n "$main" ] && [ "${elapsed%.*}" -gt 0 ] && [ $((${elapsed%.*} % 5)) -eq 0 ]; then
+    elif [ -n "$main" ] && whole=$(printf '%.0f' "$elapsed") && [ "$whole" -gt 0 ] && [ $((whole % 5)) -eq 0 ]; then
         # A question answered with Cancel keeps the window; close it again.
         xdotool windowactivate "$main" 2>/dev/null
         xdotool key --clearmodifiers alt+F4 2>/dev/null
