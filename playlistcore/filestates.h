@@ -9,7 +9,8 @@ class FileStates final {
 public:
     enum class State { Readable, Missing, Unreadable };
     State of(const std::string& path);
-    void forget() { m_known.clear(); }
+    // Looks at every file known again; true when any came, went or changed its state.
+    bool recheck();
 
 private:
     std::unordered_map<std::string, State> m_known;

@@ -145,11 +145,12 @@ QVariant PlaylistModel::data(const QModelIndex& index, int role) const
     }
 }
 
-void PlaylistModel::recheckFiles()
+bool PlaylistModel::recheckFiles()
 {
-    m_fileStates.forget();
+    const bool changed = m_fileStates.recheck();
     if (count() > 0)
         emit dataChanged(index(0), index(count() - 1), {MissingRole, Qt::ToolTipRole});
+    return changed;
 }
 
 void PlaylistModel::perform(QUndoCommand* command)

@@ -64,8 +64,8 @@ public:
     PlaylistEntry at(int row) const { return {m_naming(pathAt(row)), pathAt(row)}; }
     const std::vector<std::string>& paths() const { return m_paths; }
 
-    // Forgets what is known of the files, so the entries shown are looked at again.
-    void recheckFiles();
+    // Looks at the files known again, so the entries shown follow them; true when any came or went.
+    bool recheckFiles();
 
 signals:
     // Paths dropped from outside, to go in before row. tracksOnly: no folder or playlist

@@ -552,11 +552,18 @@ void tst_frmPlaylist::missingFilesMarkedOnActivation()
     const auto tip = [this](int row) { return lstPlay()->model()->index(row, 0).data(Qt::ToolTipRole).toString(); };
     QVERIFY(!missing(0));
     QVERIFY(missing(1));
+    QVERIFY(!missing(2));
     QCOMPARE(tip(1), "The file " + never + " does not exist.");
+    QTRY_COMPARE(controls().lblTimeTotal2->text(), QString("Playlist Time: 0:00:08:18"));
+    QEvent activate(QEvent::WindowActivate);
+    // Nothing came or went: the totals shown stand.
+    QCoreApplication::sendEvent(m_editor, &activate);
+    QVERIFY(!m_editor->totalsRunning());
 
     QVERIFY(QFile::remove(b));
-    QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(m_editor, &activate);
+    // Counted again, over the file that is left.
+    QTRY_COMPARE(controls().lblTimeTotal2->text(), QString("Playlist Time: 0:00:04:09"));
     QVERIFY(!missing(0));
     QVERIFY(missing(2));
     QCOMPARE(tip(2), "The file " + b + " does not exist.");

@@ -388,14 +388,20 @@ void tst_PlaylistBuilder::deletedTrackIsMarked()
     addTracks(f, {"a.mp3", "b.mp3"});
     frmVarev& w = f.load();
     tickAndAdd(f, {0, 1});
+    QTRY_COMPARE(f.ui->lblTimeTotal2->text(), QString("Playlist Time: 0:00:08:18"));
     QAbstractItemModel* shown = f.ui->List2->model();
     const auto missing = [shown](int row) { return shown->index(row, 0).data(PlaylistModel::MissingRole).toBool(); };
     QVERIFY(!missing(0));
     QVERIFY(!missing(1));
+    QEvent activate(QEvent::WindowActivate);
+    // Nothing came or went: the totals shown stand.
+    QCoreApplication::sendEvent(&w, &activate);
+    QVERIFY(!w.totalsRunning());
 
     QVERIFY(QFile::remove(f.music + "/a.mp3"));
-    QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&w, &activate);
+    // Counted again, over the file that is left.
+    QTRY_COMPARE(f.ui->lblTimeTotal2->text(), QString("Playlist Time: 0:00:04:09"));
     QVERIFY(missing(0));
     QCOMPARE(shown->index(0, 0).data(Qt::ToolTipRole).toString(), "The file " + f.music + "/a.mp3 does not exist.");
     QVERIFY(!missing(1));

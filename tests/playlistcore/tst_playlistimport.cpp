@@ -203,7 +203,7 @@ void tst_PlaylistImport::refusedFiles_data()
     QTest::addColumn<RefusedFile>("kind");
     QTest::addColumn<QString>("reason");
     QTest::newRow("folder") << RefusedFile::Folder << "Is a directory";
-    QTest::newRow("FIFO") << RefusedFile::Fifo << "It is not a file but a pipe, a device or the like.";
+    QTest::newRow("FIFO") << RefusedFile::Fifo << "it is not a file but a pipe, a device or the like";
     QTest::newRow("huge") << RefusedFile::Huge << "it is too large to be a playlist";
     QTest::newRow("binary") << RefusedFile::Binary << "it holds binary data, not lines of text";
     QTest::newRow("absent") << RefusedFile::Absent << "No such file or directory";

@@ -244,7 +244,7 @@ void tst_PlaylistReadJob::refusesWhatIsNoFile()
     QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     error.clear();
     QVERIFY(!job.start(fifo, &error));
-    QCOMPARE(error, QStringLiteral("It is not a file but a pipe, a device or the like."));
+    QCOMPARE(error, QStringLiteral("it is not a file but a pipe, a device or the like"));
 #endif
     QVERIFY(!job.isRunning());
 }
