@@ -331,3 +331,8 @@ std::string NativeFileName(const std::string& path)
     const std::size_t last = path.find_last_of(kSeparators);
     return last == std::string::npos ? path : path.substr(last + 1);
 }
+
+std::string NativeFolderOf(const std::string& path)
+{
+    return path.substr(0, path.size() - NativeFileName(path).size());
+}
