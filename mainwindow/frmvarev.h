@@ -127,7 +127,7 @@ private:
     // Lists the folder again, ticks kept, when names came or went while the window was inactive.
     void rereadFolderIfChanged();
     // Starts a totals pass in place of the one job holds; its running totals go to the two labels.
-    TotalsJob& startTotalsJob(std::unique_ptr<TotalsJob>& job, std::vector<std::string> paths, QLabel* timeLabel,
+    TotalsJob& startTotalsJob(std::unique_ptr<TotalsJob>& job, ReadAheadFiles files, QLabel* timeLabel,
                               const QString& timeCaption, QLabel* sizeLabel, const QString& sizeCaption);
     void resetPlaylistCaptions();
     void showPlaylistTotals(const RunningTotals& totals, const DisplaySeparators& sep);

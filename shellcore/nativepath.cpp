@@ -142,23 +142,24 @@ char FoldAscii(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// The first eight case-folded bytes of an ASCII name, the first one highest, so that comparing
-// two of them as numbers compares the names' starts; the shorter name is padded with 0, which
-// no name holds.
-std::uint64_t FoldedPrefix(const std::string& name)
+// Case-folded bytes of an ASCII name from start, eight to a number with the first one highest,
+// so that comparing two such numbers compares those bytes of the names; past its end a name is
+// padded with 0, which no name holds.
+std::uint64_t FoldedWord(const std::string& name, std::size_t start)
 {
-    std::uint64_t prefix = 0;
-    for (std::size_t i = 0; i < 8; ++i)
-        prefix = prefix << 8 | (i < name.size() ? static_cast<unsigned char>(FoldAscii(name[i])) : 0u);
-    return prefix;
+    std::uint64_t word = 0;
+    for (std::size_t i = start; i < start + 8; ++i)
+        word = word << 8 | (i < name.size() ? static_cast<unsigned char>(FoldAscii(name[i])) : 0u);
+    return word;
 }
+constexpr std::size_t kPrefixBytes = 16;
 
-// Case-folded comparison of two ASCII names past the first eight bytes. For ASCII the folded
-// UTF-16 text is the folded bytes, so this orders as comparing folded text does.
+// Case-folded comparison of two ASCII names past their prefixes. For ASCII the folded UTF-16
+// text is the folded bytes, so this orders as comparing folded text does.
 int CompareFoldedAscii(const std::string& a, const std::string& b)
 {
     const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 8; i < common; ++i) {
+    for (std::size_t i = kPrefixBytes; i < common; ++i) {
         const char x = FoldAscii(a[i]);
         const char y = FoldAscii(b[i]);
         if (x != y)
@@ -170,7 +171,8 @@ int CompareFoldedAscii(const std::string& a, const std::string& b)
 // One name's place in the sort: most names are ASCII, and those are compared from their bytes
 // with no text made; only the others hold their folded and shown text while the sort runs.
 struct SortKey {
-    std::uint64_t prefix;
+    // The first kPrefixBytes folded bytes of an ASCII name, most names' whole difference.
+    std::uint64_t prefix[2];
     std::uint32_t index;
     // Into the texts of the names that are not ASCII; kAscii for the others.
     std::uint32_t text;
@@ -216,9 +218,10 @@ void SortForDisplay(std::vector<std::string>& names, std::vector<QString>* shown
     std::vector<SortKey> order;
     order.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        SortKey key{0, static_cast<std::uint32_t>(i), kAscii};
+        SortKey key{{0, 0}, static_cast<std::uint32_t>(i), kAscii};
         if (IsAscii(names[i])) {
-            key.prefix = FoldedPrefix(names[i]);
+            key.prefix[0] = FoldedWord(names[i], 0);
+            key.prefix[1] = FoldedWord(names[i], 8);
         } else {
             key.text = static_cast<std::uint32_t>(texts.size());
             QString shown = DisplayPath(names[i]);
@@ -231,8 +234,10 @@ void SortForDisplay(std::vector<std::string>& names, std::vector<QString>* shown
         const std::string& nameA = names[a.index];
         const std::string& nameB = names[b.index];
         if (a.text == kAscii && b.text == kAscii) {
-            if (a.prefix != b.prefix)
-                return a.prefix < b.prefix;
+            if (a.prefix[0] != b.prefix[0])
+                return a.prefix[0] < b.prefix[0];
+            if (a.prefix[1] != b.prefix[1])
+                return a.prefix[1] < b.prefix[1];
             if (const int c = CompareFoldedAscii(nameA, nameB); c != 0)
                 return c < 0;
             // The shown text of ASCII is its bytes.

@@ -122,9 +122,11 @@ void TestNativePath::listingOrder_data()
     QTest::newRow("punctuation against letters") << std::vector<std::string>{"_a", "Ab", "[x", "Zz", "`q", "a", "{", "@"};
     QTest::newRow("long shared start") << std::vector<std::string>{"Track title 10", "track title 9", "TRACK TITLE 1",
                                                                    "track title", "Track Title", "track titles",
-                                                                   "track title _x", "Track Title Ay"};
-    QTest::newRow("lengths about eight") << std::vector<std::string>{"abcdefg", "abcdefgh", "ABCDEFGHI", "abcdefgH",
-                                                                     "Abcdefg", "abcdefgh0"};
+                                                                   "track title _x", "Track Title Ay", "Some Long Track Name _x",
+                                                                   "some long track name Ay"};
+    QTest::newRow("lengths about eight and sixteen") << std::vector<std::string>{"abcdefg", "abcdefgh", "ABCDEFGHI", "abcdefgH",
+                                                                     "Abcdefg", "abcdefgh0", "abcdefghijklmnop", "ABCDEFGHIJKLMNOPq",
+                                                                     "abcdefghijklmnO_", "abcdefghijklmnopQ"};
     // U+212A KELVIN SIGN folds to k; ß and accented letters are not ASCII.
     QTest::newRow("ASCII against others") << std::vector<std::string>{"k", "K", "\xe2\x84\xaa", "ka", "\xe2\x84\xaa" "a",
                                                                      "\xc3\x9f", "ss", "e", "\xc3\xa9", "\xc3\x89", "f"};
