@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#ifdef __linux__
+#include <sched.h>
+#endif
 #include <system_error>
 #include <utility>
 
@@ -18,6 +21,18 @@ constexpr auto kSlowRead = std::chrono::microseconds(500);
 constexpr std::size_t kRound = 16;
 // A blocked next() waits this long for a whole batch, then takes what comes first.
 constexpr auto kBatchWait = std::chrono::milliseconds(2);
+
+// The processors this process may run on: fewer than the machine has when it is confined to
+// some (a container, taskset), and more threads than that only take turns on them.
+std::size_t UsableProcessors()
+{
+#ifdef __linux__
+    cpu_set_t set;
+    if (::sched_getaffinity(0, sizeof set, &set) == 0)
+        return static_cast<std::size_t>(std::max(CPU_COUNT(&set), 1));
+#endif
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
 
 // No names is an empty list.
 ReadAheadFiles WithNames(ReadAheadFiles files)
@@ -44,7 +59,7 @@ ReadAhead::ReadAhead(ReadAheadFiles files, ReadAheadOptions options)
 {
     // More threads than the window could never all be busy.
     m_maxThreads = std::min({static_cast<std::size_t>(std::max(m_options.threads, 1u)), m_window, m_count});
-    const std::size_t processors = std::max(std::thread::hardware_concurrency(), 1u);
+    const std::size_t processors = UsableProcessors();
     const std::size_t initial = std::min(m_maxThreads, processors);
     m_threads.reserve(m_maxThreads);
     const std::lock_guard lock(m_mutex);
