@@ -119,7 +119,7 @@ void WhenListed(const frmVarev& window, std::function<void()> then)
     poll->start();
 }
 
-// Calls then() from the event loop once the list has painted.
+// Calls then() from the event loop once the list has painted (again).
 void WhenPainted(ListBox* list, std::function<void()> then)
 {
     struct Filter final : QObject {
@@ -140,6 +140,9 @@ void WhenPainted(ListBox* list, std::function<void()> then)
     auto* filter = new Filter;
     filter->then = std::move(then);
     list->viewport()->installEventFilter(filter);
+    // The last rows may have been painted before the listing was seen to end; without a paint
+    // still to come the wait would never end.
+    list->viewport()->update();
 }
 
 } // namespace
@@ -264,7 +267,13 @@ int main(int argc, char* argv[])
             });
         });
     };
-    QTimer::singleShot(0, [&] { showRound(0); });
+    // The window's first paints after it is shown (its backing store, the X server's first
+    // copies) cost the same for a folder of any size: a smaller folder is opened first, as a
+    // user's first click would, so that the rounds time what the 100,000 files add.
+    QTimer::singleShot(0, [&] {
+        dir->SetPath(small);
+        WhenListed(window, [&] { WhenPainted(list, [&] { showRound(0); }); });
+    });
     const int loop = QApplication::exec();
     return status != 0 ? status : loop;
 }
