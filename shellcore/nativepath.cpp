@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #ifdef _WIN32
 #include <QCoreApplication>
@@ -261,11 +262,23 @@ void SortForDisplay(std::vector<std::string>& names, std::vector<QString>* shown
         return nameA < nameB;
     });
     texts = {};
-    std::vector<std::string> sorted;
-    sorted.reserve(count);
-    for (const SortKey& key : order)
-        sorted.push_back(std::move(names[key.index]));
-    names = std::move(sorted);
+    // The names move to their places in the vector itself, one cycle of the order at a time, so a
+    // long listing is not held twice; a place done has its index cleared.
+    constexpr std::uint32_t kPlaced = 0xFFFFFFFF;
+    for (std::size_t start = 0; start < count; ++start) {
+        if (order[start].index == kPlaced)
+            continue;
+        std::string first = std::move(names[start]);
+        for (std::size_t place = start;;) {
+            const std::size_t from = std::exchange(order[place].index, kPlaced);
+            if (from == start) {
+                names[place] = std::move(first);
+                break;
+            }
+            names[place] = std::move(names[from]);
+            place = from;
+        }
+    }
     if (shownOut != nullptr) {
         // Made after the sort, from the names in their final order.
         shownOut->clear();
