@@ -48,14 +48,13 @@ bool EndsWith(const char* name, std::size_t length, std::string_view suffix)
 
 // Lookups of entries whose kind readdir leaves open wait on the device; on a network share
 // each is a round trip, so they run side by side.
+struct LookupThreads final : QThreadPool {
+    LookupThreads() { setMaxThreadCount(16); }
+};
+
 QThreadPool& LookupPool()
 {
-    static QThreadPool pool;
-    static const bool sized = [] {
-        pool.setMaxThreadCount(16);
-        return true;
-    }();
-    (void)sized;
+    static LookupThreads pool;
     return pool;
 }
 
