@@ -1,7 +1,7 @@
 #include "playlistmenu.h"
 
 #include "commondialog.h"
-#include "exportdialog.h"
+#include "exportaction.h"
 #include "folderdialog.h"
 #include "listbox.h"
 #include "messagebox.h"
@@ -46,13 +46,12 @@ PlaylistMenu::PlaylistMenu(ListBox* list, PlaylistModel* model, QUndoStack* undo
       m_model(model),
       m_undo(undo),
       m_nameForPath(std::move(nameForPath)),
-      m_playlistName(std::move(playlistName)),
       m_menu(new QMenu(list)),
       m_locate(m_menu->addAction(tr("&Locate..."))),
       m_findMissing(m_menu->addAction(tr("&Find Missing Files..."))),
       m_export(nullptr),
       m_find(new FindMissingJob(this)),
-      m_exportJob(new ExportJob(this))
+      m_exporting(new ExportAction(list, model, std::move(playlistName), this))
 {
     m_menu->setObjectName(QStringLiteral("mnuPlaylist"));
     m_menu->addSeparator();
@@ -69,17 +68,10 @@ PlaylistMenu::PlaylistMenu(ListBox* list, PlaylistModel* model, QUndoStack* undo
             m_progress->setLabelText(tr("Searching %1\nFolders read: %n", nullptr, folders).arg(m_searchFolder));
     });
     connect(m_find, &FindMissingJob::finished, this, &PlaylistMenu::findFinished);
-    connect(m_exportJob, &ExportJob::progress, this, &PlaylistMenu::exportProgress);
-    connect(m_exportJob, &ExportJob::finished, this, &PlaylistMenu::exportFinished);
 }
 
 // The jobs end with their owner; their worker threads are waited for there.
 PlaylistMenu::~PlaylistMenu() = default;
-
-ExportDialog* PlaylistMenu::exportDialog() const
-{
-    return m_dialog;
-}
 
 QWidget* PlaylistMenu::owner() const
 {
@@ -116,7 +108,7 @@ void PlaylistMenu::showMenu(const QPoint& viewportPos)
 void PlaylistMenu::updateActions()
 {
     const int row = m_list->ListIndex();
-    const bool busy = m_find->isRunning() || m_exportJob->isRunning();
+    const bool busy = m_find->isRunning() || m_exporting->isRunning();
     m_locate->setEnabled(!busy && row >= 0 && IsMissing(m_model->at(row).path));
     m_findMissing->setEnabled(!busy && m_model->count() > 0);
     m_export->setEnabled(!busy && m_model->count() > 0);
@@ -181,7 +173,7 @@ void PlaylistMenu::Locate()
 
 void PlaylistMenu::FindMissing()
 {
-    if (m_find->isRunning() || m_exportJob->isRunning())
+    if (m_find->isRunning() || m_exporting->isRunning())
         return;
     std::vector<MissingEntry> missing = missingEntries();
     if (missing.empty()) {
@@ -234,70 +226,8 @@ void PlaylistMenu::findFinished(const FindOutcome& outcome)
 
 void PlaylistMenu::Export()
 {
-    if (m_find->isRunning() || m_exportJob->isRunning() || m_model->count() == 0)
-        return;
-    FolderDialogRequest request;
-    request.parent = owner();
-    request.title = tr("Export Playlist To");
-    const QString folder = FolderDialogs::current().run(request);
-    if (folder.isEmpty())
-        return;
-    if (m_dialog != nullptr)
-        m_dialog->deleteLater();
-    m_dialog = new ExportDialog(folder, m_playlistName ? m_playlistName() : QString(), owner());
-    m_dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(m_dialog, &QDialog::accepted, this, [this] { startExport(m_dialog->options()); });
-    m_dialog->open();
-}
-
-void PlaylistMenu::startExport(const ExportOptions& options)
-{
-    const QString title = tr("Export");
-    const ExportPlan plan = PlanExport(m_model->paths(), options);
-    if (plan.copies.empty()) {
-        MsgBox(owner(), tr("None of the playlist's files exist, so there is nothing to export."), title,
-               QMessageBox::Warning);
-        return;
-    }
-    if (const QString shortfall = SpaceShortfall(plan, options.folder); !shortfall.isEmpty()) {
-        MsgBox(owner(), shortfall, title, QMessageBox::Warning);
-        return;
-    }
-    bool replace = false;
-    if (const int clashes = plan.clashes(); clashes > 0) {
-        const auto answer = MsgBox(owner(),
-                                   tr("Files in %1 that have the names of copies but different contents: %n.\n\n"
-                                      "Replace them? No keeps them and leaves those tracks out.",
-                                      nullptr, clashes)
-                                       .arg(QDir::toNativeSeparators(options.folder)),
-                                   title, QMessageBox::Question,
-                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        if (answer == QMessageBox::Cancel)
-            return;
-        replace = answer == QMessageBox::Yes;
-    }
-    openProgress(tr("Export"), tr("Copying to %1").arg(QDir::toNativeSeparators(options.folder)), 1000);
-    m_exportJob->start(plan, options, replace);
-}
-
-void PlaylistMenu::exportProgress(int filesDone, int filesTotal, qint64 bytesDone, qint64 bytesTotal)
-{
-    if (m_progress == nullptr)
-        return;
-    const QLocale locale;
-    m_progress->setLabelText(tr("%1 of %2 files copied\n%3 of %4")
-                                 .arg(filesDone)
-                                 .arg(filesTotal)
-                                 .arg(locale.formattedDataSize(bytesDone), locale.formattedDataSize(bytesTotal)));
-    m_progress->setValue(bytesTotal > 0 ? static_cast<int>(bytesDone * 1000 / bytesTotal) : 0);
-}
-
-void PlaylistMenu::exportFinished(const ExportResult& result)
-{
-    if (m_progress != nullptr)
-        m_progress->hide();
-    const bool complete = !result.cancelled && result.error.isEmpty() && result.playlistError.isEmpty();
-    MsgBox(owner(), ExportSummary(result), tr("Export"), complete ? QMessageBox::Information : QMessageBox::Warning);
+    if (!m_find->isRunning())
+        m_exporting->Export();
 }
 
 void PlaylistMenu::openProgress(const QString& title, const QString& label, int maximum)
@@ -311,10 +241,7 @@ void PlaylistMenu::openProgress(const QString& title, const QString& label, int 
         m_progress->setMinimumWidth(400);
         // A modal progress dialog pumps events inside setValue; this one stays modeless.
         m_progress->setWindowModality(Qt::NonModal);
-        connect(m_progress, &QProgressDialog::canceled, this, [this] {
-            m_find->cancel();
-            m_exportJob->cancel();
-        });
+        connect(m_progress, &QProgressDialog::canceled, m_find, &FindMissingJob::cancel);
     }
     m_progress->setWindowTitle(title);
     m_progress->setLabelText(label);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "exportjob.h"
 #include "relink.h"
 
 #include <QObject>
@@ -9,7 +8,7 @@
 #include <functional>
 #include <string>
 
-class ExportDialog;
+class ExportAction;
 class ListBox;
 class PlaylistModel;
 class QAction;
@@ -37,7 +36,6 @@ public:
     QAction* findMissingAction() const { return m_findMissing; }
     QAction* exportAction() const { return m_export; }
     QProgressDialog* progressDialog() const { return m_progress; }
-    ExportDialog* exportDialog() const;
 
     void Locate();
     void FindMissing();
@@ -54,24 +52,19 @@ private:
     QWidget* owner() const;
     void relink(const std::vector<Relink>& relinks, const QString& text);
     void findFinished(const FindOutcome& outcome);
-    void startExport(const ExportOptions& options);
-    void exportProgress(int filesDone, int filesTotal, qint64 bytesDone, qint64 bytesTotal);
-    void exportFinished(const ExportResult& result);
     void openProgress(const QString& title, const QString& label, int maximum);
 
     ListBox* m_list;
     PlaylistModel* m_model;
     QUndoStack* m_undo;
     NameForPath m_nameForPath;
-    PlaylistName m_playlistName;
     QMenu* m_menu;
     QAction* m_locate;
     QAction* m_findMissing;
     QAction* m_export;
     FindMissingJob* m_find;
-    ExportJob* m_exportJob;
+    ExportAction* m_exporting;
     QProgressDialog* m_progress = nullptr;
-    QPointer<ExportDialog> m_dialog;
     QString m_searchFolder;
     // The entries a running search looks for, to check they still stand where they stood.
     std::vector<MissingEntry> m_searched;
