@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QPromise>
@@ -16,12 +17,29 @@
 
 #include <cerrno>
 
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 // Copies are flushed and named in batches: one flush of the device for many files costs about
-// what one flush per file would cost for a single file.
-constexpr std::size_t kBatchFiles = 256;
-constexpr qint64 kBatchBytes = 64 * 1024 * 1024;
+// what one flush per file would cost for a single file. A batch holds about what the device
+// writes in a second, so a flush, which nothing can cut short, never holds up a Cancel for long.
+constexpr qint64 kFirstBatchBytes = 16 * 1024 * 1024;
+constexpr qint64 kMaxBatchBytes = 512 * 1024 * 1024;
+constexpr double kFlushSeconds = 1.0;
+
+// Each copy waiting for its name holds a descriptor; a quarter of the process's allowance is left to them.
+std::size_t BatchFiles()
+{
+#ifndef _WIN32
+    struct rlimit limit;
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        return std::clamp<std::size_t>(static_cast<std::size_t>(limit.rlim_cur / 4), 16, 1024);
+#endif
+    return 256;
+}
 // How often a plan reports how far it is.
 constexpr int kPlanStep = 256;
 
@@ -45,6 +63,7 @@ struct Pending {
     std::unique_ptr<QSaveFile> file;
     std::size_t copy;
     qint64 bytes;
+    bool named = false;
 };
 
 } // namespace
@@ -82,6 +101,8 @@ ExportResult RunExport(const ExportPlan& plan, const ExportOptions& options, boo
     std::vector<char> there(plan.copies.size(), 0);
     std::vector<Pending> pending;
     qint64 pendingBytes = 0;
+    const std::size_t batchFiles = BatchFiles();
+    qint64 batchBytes = kFirstBatchBytes;
     const auto stopWith = [&result](ExportResult::Stop stop, const QString& name, const QString& reason) {
         if (result.stopped() && result.stop != ExportResult::Cancelled)
             return;
@@ -94,21 +115,32 @@ ExportResult RunExport(const ExportPlan& plan, const ExportOptions& options, boo
         if (pending.empty())
             return;
         QString flushError;
+        QElapsedTimer flushing;
+        flushing.start();
         if (!target.flush(&flushError)) {
             stopWith(ExportResult::Failed, {}, flushError);
             pending.clear();
             return;
         }
+        const double seconds = std::max(flushing.nsecsElapsed() / 1e9, 0.001);
+        batchBytes = std::clamp(static_cast<qint64>(static_cast<double>(pendingBytes) / seconds * kFlushSeconds),
+                                kFirstBatchBytes, kMaxBatchBytes);
+        // Each commit syncs its file once more, which costs the device a cache flush even when
+        // nothing is left to write; side by side, the device takes those flushes together.
+        const auto commit = [](Pending& copy) { copy.named = copy.file->commit(); };
+        if (pending.size() > 4)
+            QtConcurrent::blockingMap(pending, commit);
+        else
+            std::for_each(pending.begin(), pending.end(), commit);
         for (Pending& copy : pending) {
-            if (!copy.file->commit()) {
+            if (!copy.named) {
                 stopWith(ExportResult::Failed, plan.copies[copy.copy].name, copy.file->errorString());
-                break;
+                continue;
             }
             there[copy.copy] = 1;
             ++result.copied;
             result.bytesCopied += copy.bytes;
         }
-        // What was not named goes with its file.
         pending.clear();
         pendingBytes = 0;
     };
@@ -165,7 +197,7 @@ ExportResult RunExport(const ExportPlan& plan, const ExportOptions& options, boo
             progress(filesDone, bytesDone);
             pending.push_back({std::move(file), i, outcome.bytes});
             pendingBytes += outcome.bytes;
-            if (pending.size() >= kBatchFiles || pendingBytes >= kBatchBytes)
+            if (pending.size() >= batchFiles || pendingBytes >= batchBytes)
                 namePending();
         }
         // Complete copies are named, unless the user cancelled: then they go, so that Cancel answers at once.
