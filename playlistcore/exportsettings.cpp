@@ -46,6 +46,11 @@ void SaveExportOptions(const ExportOptions& options)
     settings.setValue(QStringLiteral("numbered"), options.numbered);
     settings.setValue(QStringLiteral("crlf"), options.crlf);
     settings.setValue(QStringLiteral("utf8"), options.utf8);
+    settings.endGroup();
+    // How lines name the tracks is a choice only when no copies are made.
+    if (options.copyTracks)
+        return;
+    settings.beginGroup(QStringLiteral("export"));
     settings.setValue(QStringLiteral("lines"),
                       options.lines == ExportOptions::Lines::FromRoot ? QStringLiteral("root") : QStringLiteral("relative"));
     settings.setValue(QStringLiteral("rootFolder"), options.rootFolder);

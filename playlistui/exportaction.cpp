@@ -88,9 +88,15 @@ void ExportAction::planned(const ExportPlan& plan)
     };
     if (m_options.copyTracks && plan.copies.empty())
         return refuse(tr("None of the playlist's files exist, so there is nothing to export."));
-    if (!m_options.copyTracks && plan.trackLines.empty())
-        return refuse(tr("No line of a playlist in %1 can name the playlist's tracks, so nothing was written.")
-                          .arg(folder));
+    if (!m_options.copyTracks && plan.trackLines.empty()) {
+        QStringList why;
+        for (const ExportLeftOut& entry : plan.unlisted)
+            why << tr("%1 (%2)").arg(DisplayPath(entry.path), entry.reason);
+        QString text = tr("No line of a playlist in %1 can name the playlist's tracks, so nothing was written.").arg(folder);
+        if (!why.isEmpty())
+            text += QStringLiteral("\n\n") + tr("Left out, no line of this playlist can name them:") + SummaryList(why);
+        return refuse(text);
+    }
     if (m_options.copyTracks) {
         if (const QString shortfall = SpaceShortfall(plan.bytesOnDevice(plan.space.unit), plan.space, m_options.folder);
             !shortfall.isEmpty())

@@ -74,6 +74,8 @@ ExportDialog::ExportDialog(const QString& folder, const QString& playlistName, c
     txtPrefix->setPlaceholderText(QStringLiteral("/sdcard/Music/"));
     buttons->button(QDialogButtonBox::Ok)->setText(tr("&Export"));
     lblProblem->setWordWrap(true);
+    // Room for a mount point and its folder, at any font size.
+    txtRoot->setMinimumWidth(txtRoot->fontMetrics().averageCharWidth() * 32);
 
     auto* target = new QLabel(QDir::toNativeSeparators(folder));
     target->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -66,6 +66,16 @@ void tst_ExportSettings::keptForTheNextExport()
     QCOMPARE(again.rootFolder, chosen.rootFolder);
     QCOMPARE(again.rootPrefix, chosen.rootPrefix);
     QCOMPARE(again.separator, QLatin1Char('\\'));
+
+    // An export with copies keeps how the last one without copies named its tracks.
+    ExportOptions copying;
+    copying.folder = QStringLiteral("/media/user/OTHER");
+    SaveExportOptions(copying);
+    const ExportOptions after = LoadExportOptions();
+    QCOMPARE(after.folder, copying.folder);
+    QCOMPARE(after.copyTracks, true);
+    QCOMPARE(after.lines, ExportOptions::Lines::FromRoot);
+    QCOMPARE(after.rootPrefix, chosen.rootPrefix);
 }
 
 void tst_ExportSettings::damagedGivesDefaults_data()

@@ -100,10 +100,11 @@ ExportDialog* tst_ExportAction::openDialog(const QString& folder)
 {
     m_folders->answers << folder;
     m_export->Export();
-    auto* dialog = m_window->findChild<ExportDialog*>();
-    if (dialog == nullptr || !dialog->isVisible())
-        qFatal("the export dialog did not open");
-    return dialog;
+    // A dialog closed before may still wait for its deletion.
+    for (ExportDialog* dialog : m_window->findChildren<ExportDialog*>())
+        if (dialog->isVisible())
+            return dialog;
+    qFatal("the export dialog did not open");
 }
 
 void tst_ExportAction::playlistOnlyKeepsItsChoices()
@@ -181,6 +182,19 @@ void tst_ExportAction::rootNeedsAFolderAndAPrefix()
     control<QCheckBox>(dialog, "chkCopy")->click();
     QVERIFY(ok->isEnabled());
     dialog->reject();
+
+    // A root that holds none of the tracks writes nothing and says why.
+    dialog = openDialog(m_dir->filePath("Music/Lists"));
+    control<QCheckBox>(dialog, "chkCopy")->click();
+    control<QRadioButton>(dialog, "optRoot")->click();
+    control<QLineEdit>(dialog, "txtRoot")->setText(m_dir->filePath("Music/Lists"));
+    dialog->accept();
+    QTRY_COMPARE(m_messages->shown.size(), 1);
+    QCOMPARE(m_messages->shown[0].text,
+             "No line of a playlist in " + m_dir->filePath("Music/Lists")
+                 + " can name the playlist's tracks, so nothing was written.\n\nLeft out, no line of this playlist can name them:\n    "
+                 + m_dir->filePath("Music/a.mp3") + " (not inside the device's root folder)");
+    QVERIFY(QDir(m_dir->filePath("Music/Lists")).isEmpty());
 }
 
 void tst_ExportAction::cancelMidway()
