@@ -38,16 +38,29 @@ std::vector<std::string> Components(const std::string& path)
 }
 
 // Most paths are clean already, and cleaning each of a long list costs more than the rest.
-std::string Clean(const std::string& path)
+bool LooksClean(const std::string& path)
 {
 #ifndef _WIN32
-    const bool clean = !path.empty() && path.front() == '/' && path.find("//") == std::string::npos
-                       && path.find("/./") == std::string::npos && path.find("/../") == std::string::npos
-                       && !path.ends_with("/.") && !path.ends_with("/..") && (path.size() == 1 || path.back() != '/');
-    if (clean)
-        return path;
+    if (path.empty() || path.front() != '/' || (path.size() > 1 && path.back() == '/'))
+        return false;
+    // No "//", and no "." or ".." as a part.
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        if (path[i] != '/')
+            continue;
+        const std::string_view rest(path.data() + i + 1, path.size() - i - 1);
+        if (rest.front() == '/' || rest == "." || rest == ".." || rest.starts_with("./") || rest.starts_with("../"))
+            return false;
+    }
+    return true;
+#else
+    (void)path;
+    return false;
 #endif
-    return CleanNativePath(path);
+}
+
+std::string Clean(const std::string& path)
+{
+    return LooksClean(path) ? path : CleanNativePath(path);
 }
 
 // Whether clean path is root or lies below it.
@@ -132,9 +145,29 @@ std::string VolumeOf(const std::string& path, const std::vector<std::string>& ro
 bool AllOnVolumeOf(const std::vector<std::string>& paths, const std::string& folder,
                    const std::vector<std::string>& roots)
 {
+    // Longest first: the first root that holds a path is its volume. This runs on the window's thread.
+    std::vector<std::string> longestFirst = roots;
+    std::sort(longestFirst.begin(), longestFirst.end(),
+              [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     const std::string volume = VolumeOf(folder, roots);
-    return std::all_of(paths.begin(), paths.end(),
-                       [&](const std::string& path) { return VolumeOf(path, roots) == volume; });
+    // Tracks come in runs from one folder, which lies on one volume.
+    std::string_view lastFolder;
+    return std::all_of(paths.begin(), paths.end(), [&](const std::string& path) {
+        const std::string_view parent = std::string_view(path).substr(0, path.find_last_of(kSeparators) + 1);
+        if (!lastFolder.empty() && parent == lastFolder)
+            return true;
+        lastFolder = {};
+        std::string cleaned;
+        const std::string& clean = LooksClean(path) ? path : (cleaned = CleanNativePath(path));
+        const auto holder = std::find_if(longestFirst.begin(), longestFirst.end(), [&](const std::string& root) {
+            return !root.empty() && StartsWithFolder(clean, root);
+        });
+        if ((holder == longestFirst.end() ? std::string() : *holder) != volume)
+            return false;
+        if (&clean == &path)
+            lastFolder = parent;
+        return true;
+    });
 }
 
 TrackLine LineForTrack(const std::string& track, const LineRules& rules)

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <unordered_map>
@@ -64,10 +65,19 @@ QString ExportPlaylistFileName(const ExportOptions& options)
 
 ExportCopy::State StateInFolder(const QString& folder, const ExportCopy& copy)
 {
+#ifdef _WIN32
     const QFileInfo there(QDir(folder).filePath(copy.name));
     if (!there.exists() && !there.isSymLink())
         return ExportCopy::Copy;
     return there.isFile() && there.size() == copy.size ? ExportCopy::Present : ExportCopy::Clash;
+#else
+    // One look per copy: this runs for every copy, twice.
+    const QByteArray path = QFile::encodeName(folder) + '/' + QFile::encodeName(copy.name);
+    struct stat info;
+    if (::stat(path.constData(), &info) != 0)
+        return errno == ENOENT && ::lstat(path.constData(), &info) != 0 ? ExportCopy::Copy : ExportCopy::Clash;
+    return S_ISREG(info.st_mode) && info.st_size == copy.size ? ExportCopy::Present : ExportCopy::Clash;
+#endif
 }
 
 ExportPlan PlanExport(const std::vector<std::string>& paths, const ExportOptions& options,
