@@ -1,11 +1,14 @@
 #include "dropjob.h"
 
+#include "foldertree.h"
 #include "nativepath.h"
 #include "playlistimport.h"
 
 #include <QPromise>
 #include <QtConcurrent>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <set>
 #include <string_view>
@@ -13,23 +16,39 @@
 
 namespace {
 
-// Returns false when told to stop.
+bool IsTrackName(std::string_view name)
+{
+    constexpr std::string_view kSuffix = ".mp3";
+    if (name.size() <= kSuffix.size() || name.front() == '.')
+        return false;
+    const std::string_view end = name.substr(name.size() - kSuffix.size());
+    return std::equal(end.begin(), end.end(), kSuffix.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+// The tracks of folder and its sub-folders as the track list shows each folder, the folders in
+// the browser's order; returns false when told to stop.
 bool AddTracksUnder(const std::string& folder, std::vector<std::string>& tracks, std::set<std::string>& seen,
                     const std::function<bool()>& keepGoing)
 {
-    std::error_code error;
-    const std::string real = std::filesystem::canonical(folder, error).string();
-    if (error || !seen.insert(real).second)
-        return true;
-    if (keepGoing && !keepGoing())
-        return false;
-    for (const std::string& name : ListFolderFiles(folder))
-        tracks.push_back(JoinNativePath(folder, name));
-    for (const std::string& sub : ListSubFolders(folder)) {
-        if (!AddTracksUnder(JoinNativePath(folder, sub), tracks, seen, keepGoing))
-            return false;
-    }
-    return true;
+    FolderTreeOptions options;
+    options.followFolderLinks = true;
+    options.hiddenFolders = false;
+    options.sorted = true;
+    // A folder dropped that an earlier dropped folder holds already counts once.
+    options.enter = [&seen](const std::string& path) {
+        std::error_code error;
+        const std::string real = std::filesystem::canonical(path, error).string();
+        return !error && seen.insert(real).second;
+    };
+    const FolderTreeWalk walk = WalkFolderTree(
+        folder, options,
+        [&tracks](const FolderTreeEntry& entry) {
+            if (IsTrackName(entry.name()) && entry.isFile())
+                tracks.push_back(entry.path());
+        },
+        [&keepGoing](int) { return !keepGoing || keepGoing(); });
+    return !walk.cancelled;
 }
 
 // Keeps the first of equal paths, in place: each kept path is looked up where it now stands.
@@ -61,7 +80,11 @@ DropExpansion ExpandDrop(const std::vector<std::string>& dropped, bool dropDoubl
             if (!AddTracksUnder(path, result.paths, seenFolders, folderDone))
                 return {};
         } else if (IsPlaylistFileName(path)) {
-            ImportedPlaylist read = ImportPlaylistFile(path);
+            ImportControl control;
+            control.cancelled = [&] { return !folderDone(); };
+            ImportedPlaylist read = ImportPlaylistFile(path, control);
+            if (read.cancelled)
+                return {};
             DroppedPlaylist playlist{DisplayPath(NativeFileName(path)), read.error,
                                      static_cast<int>(read.paths.size()),
                                      read.missing,

@@ -84,6 +84,10 @@ FolderTreeWalk WalkFolderTree(const std::string& root, const FolderTreeOptions& 
     while (!pending.empty()) {
         const std::string folder = std::move(pending.back());
         pending.pop_back();
+        if (options.enter && !options.enter(folder)) {
+            walk.rootRead = true;
+            continue;
+        }
         std::vector<Listed> entries;
         std::vector<std::string> subFolders;
 #ifdef _WIN32

@@ -14,6 +14,8 @@ struct FolderTreeOptions {
     // Each folder's entries in FileNameLess order, and its sub-folders walked in that order
     // right after its own files; otherwise in the order the system lists them.
     bool sorted = false;
+    // Asked before each folder is read, the root included; false passes over it and what it holds.
+    std::function<bool(const std::string& folder)> enter;
 };
 
 // One entry of a folder that is not walked into as a folder: a file, a link, a device.

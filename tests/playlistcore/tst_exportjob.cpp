@@ -464,7 +464,10 @@ void tst_ExportJob::jobPlansAndRunsOnWorker()
 
 void tst_ExportJob::jobCancelStillReports()
 {
-    const std::vector<std::string> paths{source("a.mp3", 100), source("b.mp3", 100)};
+    // Enough to copy that the cancel, given at once, always comes before the end.
+    std::vector<std::string> paths;
+    for (int i = 0; i < 300; ++i)
+        paths.push_back(source(qPrintable(QStringLiteral("t%1.mp3").arg(i)), 64 * 1024));
     ExportJob job;
     QSignalSpy finished(&job, &ExportJob::finished);
     job.run(PlanExport(paths, options()), options(), false);
@@ -473,7 +476,7 @@ void tst_ExportJob::jobCancelStillReports()
     const ExportResult result = finished.at(0).at(0).value<ExportResult>();
     QCOMPARE(result.stop, ExportResult::Cancelled);
     QCOMPARE(result.folder, m_target);
-    QVERIFY(!targetFiles().contains("b.mp3"));
+    QVERIFY(!targetFiles().contains("t299.mp3"));
 }
 
 void tst_ExportJob::jobEndsWithItsOwner()
