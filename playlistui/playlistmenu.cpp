@@ -1,6 +1,7 @@
 #include "playlistmenu.h"
 
 #include "commondialog.h"
+#include "duplicatesaction.h"
 #include "exportdialog.h"
 #include "folderdialog.h"
 #include "listbox.h"
@@ -55,6 +56,7 @@ PlaylistMenu::PlaylistMenu(ListBox* list, PlaylistModel* model, QUndoStack* undo
       m_exportJob(new ExportJob(this))
 {
     m_menu->setObjectName(QStringLiteral("mnuPlaylist"));
+    new DuplicatesAction(m_menu, m_list, m_model, this);
     m_menu->addSeparator();
     m_export = m_menu->addAction(tr("&Export..."));
 
