@@ -143,7 +143,7 @@ void tst_PlaylistMenu::opensByMouseAndKeys()
     for (QAction* action : m_menu->menu()->actions())
         if (!action->isSeparator())
             texts << action->text();
-    QCOMPARE(texts, (QStringList{"&Locate...", "&Find Missing Files...", "&Export..."}));
+    QCOMPARE(texts, (QStringList{"&Locate...", "&Find Missing Files...", "Find &Duplicates...", "&Export..."}));
     m_menu->menu()->hide();
 }
 
