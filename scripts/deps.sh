@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only when some are missing.
 set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-svg-dev libqt6svg6 fp-utils-3.2.2 libchm-dev
-  dpkg-dev file appstream desktop-file-utils "$@")
+  libtag1-dev pkg-config dpkg-dev file appstream desktop-file-utils "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
