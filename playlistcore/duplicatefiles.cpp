@@ -9,7 +9,7 @@
 
 #include <sys/stat.h>
 
-EntryFacts InspectEntry(int row, const std::string& path)
+EntryFacts InspectEntry(int row, const std::string& path, const std::function<bool()>& keepGoing)
 {
     EntryFacts facts;
     facts.row = row;
@@ -26,7 +26,7 @@ EntryFacts InspectEntry(int row, const std::string& path)
     facts.device = static_cast<std::uint64_t>(info.st_dev);
     facts.inode = static_cast<std::uint64_t>(info.st_ino);
     facts.size = static_cast<std::int64_t>(info.st_size);
-    if (const std::optional<TrackTags> tags = ReadTrackTags(file->handle())) {
+    if (const std::optional<TrackTags> tags = ReadTrackTags(file->handle(), keepGoing)) {
         facts.title = QString::fromStdString(tags->title);
         facts.artist = QString::fromStdString(tags->artist);
         facts.lengthMs = tags->lengthMs;

@@ -10,9 +10,9 @@
 // Looking at the files of a playlist's entries for the duplicate rules. Each file is opened
 // as a regular file only, so a pipe or a device never holds a worker.
 
-// The file's identity, size, tags and tagged length; readable is false when path names no
-// regular file that can be read.
-EntryFacts InspectEntry(int row, const std::string& path);
+// The file's identity, size, tags and playing length; readable is false when path names no
+// regular file that can be read. keepGoing false stops the reading of the tags.
+EntryFacts InspectEntry(int row, const std::string& path, const std::function<bool()>& keepGoing = {});
 
 // Files are digested in pieces of this size, so that a digest stopped after the first piece
 // can be carried on later from there.

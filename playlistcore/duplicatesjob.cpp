@@ -12,20 +12,32 @@
 
 namespace {
 
-// Thousandths of the bytes to digest, for the bar.
-class DigestProgress {
+// The bar runs once over both steps, each a half of it: the future takes a value only when it
+// grows. The step's text goes with every value, as the future drops the text of an update it
+// holds back to keep to its pace, and a value without a text clears it.
+constexpr int kStepSpan = 1000;
+
+// One step's part of the bar: the amount done of total moves it from the step's start to its end.
+class StepProgress {
 public:
-    DigestProgress(QPromise<DuplicatesOutcome>& promise, qint64 total) : m_promise(promise), m_total(qMax<qint64>(total, 1)) {}
-    bool add(qint64 bytes)
+    StepProgress(QPromise<DuplicatesOutcome>& promise, int step, qint64 total, QString text)
+        : m_promise(promise), m_start(step * kStepSpan + 1), m_total(qMax<qint64>(total, 1)), m_text(std::move(text))
     {
-        const qint64 done = m_done.fetch_add(bytes, std::memory_order_relaxed) + bytes;
-        m_promise.setProgressValue(static_cast<int>(qMin(done, m_total) * 1000 / m_total));
+        m_promise.setProgressValueAndText(m_start, m_text);
+    }
+    bool add(qint64 amount)
+    {
+        const qint64 done = m_done.fetch_add(amount, std::memory_order_relaxed) + amount;
+        m_promise.setProgressValueAndText(m_start + static_cast<int>(qMin(done, m_total) * (kStepSpan - 1) / m_total),
+                                          m_text);
         return !m_promise.isCanceled();
     }
 
 private:
     QPromise<DuplicatesOutcome>& m_promise;
+    const int m_start;
     const qint64 m_total;
+    const QString m_text;
     std::atomic<qint64> m_done{0};
 };
 
@@ -45,16 +57,16 @@ void SearchDuplicates(QPromise<DuplicatesOutcome>& promise, const std::vector<st
     }
 
     const int files = static_cast<int>(firstRows.size());
-    promise.setProgressRange(0, files);
-    promise.setProgressValueAndText(
-        0, QCoreApplication::translate("DuplicatesJob", "Reading the tags of %n files", nullptr, files));
+    promise.setProgressRange(0, 2 * kStepSpan);
+    StepProgress inspected(promise, 0, files,
+                           QCoreApplication::translate("DuplicatesJob", "Reading the tags of %n files", nullptr, files));
     std::vector<EntryFacts> facts(paths.size());
-    std::atomic<int> inspected{0};
+    const std::function<bool()> notCancelled = [&promise] { return !promise.isCanceled(); };
     QtConcurrent::blockingMap(firstRows, [&](std::size_t& row) {
         if (promise.isCanceled())
             return;
-        facts[row] = InspectEntry(static_cast<int>(row), paths[row]);
-        promise.setProgressValue(inspected.fetch_add(1, std::memory_order_relaxed) + 1);
+        facts[row] = InspectEntry(static_cast<int>(row), paths[row], notCancelled);
+        inspected.add(1);
     });
     if (promise.isCanceled())
         return;
@@ -74,11 +86,9 @@ void SearchDuplicates(QPromise<DuplicatesOutcome>& promise, const std::vector<st
     qint64 bytes = 0;
     for (const std::size_t index : toDigest)
         bytes += facts[index].size;
-    promise.setProgressRange(0, 1000);
-    promise.setProgressValueAndText(
-        0, QCoreApplication::translate("DuplicatesJob", "Comparing the contents of %n files of equal size", nullptr,
-                                       static_cast<int>(toDigest.size())));
-    DigestProgress progress(promise, bytes);
+    StepProgress progress(promise, 1, bytes,
+                          QCoreApplication::translate("DuplicatesJob", "Comparing the contents of %n files of equal size",
+                                                      nullptr, static_cast<int>(toDigest.size())));
     const auto keepGoing = [&progress](qint64 read) { return progress.add(read); };
     std::vector<ContentDigest> digests(toDigest.size(), InitialDigest());
     std::vector<char> read(toDigest.size(), 0);

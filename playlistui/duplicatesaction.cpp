@@ -72,7 +72,7 @@ void DuplicatesAction::FindDuplicates()
     m_searched = m_model->paths();
     m_rangeMaximum = 0;
     m_value = 0;
-    m_text = tr("Reading the entries' files");
+    m_text.clear();
     m_job->start(m_searched);
     m_progressDelay.start();
 }

@@ -53,6 +53,8 @@ DuplicatesDialog::DuplicatesDialog(std::vector<DuplicateGroup> groups, const Pla
     tvwDuplicates->setHeaderLabels({tr("Entry"), tr("Name"), tr("File"), tr("Copy")});
     tvwDuplicates->setRootIsDecorated(true);
     tvwDuplicates->setUniformRowHeights(true);
+    // Where the list names entries by their paths, a column of paths would say it twice.
+    bool namesArePaths = true;
     for (const DuplicateGroup& group : m_groups) {
         auto* branch = new QTreeWidgetItem(tvwDuplicates, {GroupText(group.kind, static_cast<int>(group.rows.size()))});
         branch->setFirstColumnSpanned(true);
@@ -60,10 +62,13 @@ DuplicatesDialog::DuplicatesDialog(std::vector<DuplicateGroup> groups, const Pla
         branch->setCheckState(0, Qt::Checked);
         for (std::size_t i = 0; i < group.rows.size(); ++i) {
             const int row = group.rows[i];
-            new QTreeWidgetItem(branch, {QString::number(row + 1), model.index(row).data().toString(),
-                                         DisplayPath(model.at(row).path), i == 0 ? tr("Kept") : tr("Later copy")});
+            const QString name = model.index(row).data().toString();
+            const QString path = DisplayPath(model.at(row).path);
+            namesArePaths = namesArePaths && name == path;
+            new QTreeWidgetItem(branch, {QString::number(row + 1), name, path, i == 0 ? tr("Kept") : tr("Later copy")});
         }
     }
+    tvwDuplicates->setColumnHidden(2, namesArePaths);
     tvwDuplicates->expandAll();
     tvwDuplicates->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
@@ -75,7 +80,7 @@ DuplicatesDialog::DuplicatesDialog(std::vector<DuplicateGroup> groups, const Pla
     layout->addWidget(lblSummary);
     layout->addWidget(tvwDuplicates, 1);
     layout->addLayout(buttons);
-    resize(760, 440);
+    resize(680, 360);
 
     connect(tvwDuplicates, &QTreeWidget::itemChanged, this, &DuplicatesDialog::updateCount);
     connect(cmdRemove, &QPushButton::clicked, this, &DuplicatesDialog::cmdRemove_Click);

@@ -41,6 +41,8 @@ void tst_frmPlaylistDuplicates::samePathAndSameTagsGoAsOneUndoStep()
     QCOMPARE(tree->topLevelItemCount(), 2);
     QCOMPARE(tree->topLevelItem(0)->text(0), QString("The same file: 2 entries"));
     QCOMPARE(tree->topLevelItem(1)->text(0), QString("The same title and artist: 2 entries"));
+    // The editor names entries by their paths: no second column of them.
+    QVERIFY(tree->isColumnHidden(2));
     QTest::mouseClick(action->dialog()->findChild<QPushButton*>("cmdRemove"), Qt::LeftButton);
     QCOMPARE(f.entries(), (QStringList{a, c}));
 

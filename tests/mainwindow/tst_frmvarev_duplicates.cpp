@@ -39,6 +39,8 @@ void tst_frmVarevDuplicates::copiesUnderOtherNamesGoAsOneUndoStep()
     QCOMPARE(tree->topLevelItemCount(), 1);
     QCOMPARE(tree->topLevelItem(0)->childCount(), 3);
     QCOMPARE(tree->topLevelItem(0)->child(1)->text(1), QString("b.mp3"));
+    QVERIFY(!tree->isColumnHidden(2));
+    QCOMPARE(tree->topLevelItem(0)->child(1)->text(2), f.music + "/b.mp3");
     QTest::mouseClick(action->dialog()->findChild<QPushButton*>("cmdRemove"), Qt::LeftButton);
     QCOMPARE(playlist->Items(), (QStringList{"a.mp3", "d.mp3"}));
     QCOMPARE(f.ui->List3->Items(), (QStringList{f.music + "/a.mp3", f.music + "/d.mp3"}));

@@ -2,6 +2,7 @@
 #include "duplicates.h"
 #include "duplicatesjob.h"
 #include "mp3writer.h"
+#include "tracktags.h"
 
 #include <QDir>
 #include <QFile>
@@ -307,6 +308,32 @@ void tst_Duplicates::readsTagsAndLengths()
     const EntryFacts notes = InspectEntry(0, path("notes.mp3").toStdString());
     QVERIFY(notes.readable);
     QCOMPARE(notes.lengthMs, -1);
+
+    // A download cut short: its tags, then a long stretch of nothing where its frames should be.
+    // The search for its last frame gives up within the read budget; the tags are still read.
+    QVERIFY(WriteTaggedMp3AtBytes(path("cut.mp3"), "Song", "Band", 10));
+    QVERIFY(QFile::resize(dir.filePath("cut.mp3"), qint64(8) << 30));
+    const EntryFacts cut = InspectEntry(0, path("cut.mp3").toStdString());
+    QCOMPARE(cut.title, QString("Song"));
+    QCOMPARE(cut.lengthMs, -1);
+    // Sync bits at its very end but no frame before them: the search for the last frame reads no
+    // more than the budget.
+    QVERIFY(WriteTaggedMp3AtBytes(path("junk.mp3"), "Song", "Band", 10));
+    QVERIFY(QFile::resize(dir.filePath("junk.mp3"), qint64(256) << 20));
+    {
+        QFile junk(dir.filePath("junk.mp3"));
+        QVERIFY(junk.open(QIODevice::ReadWrite) && junk.seek(junk.size() - 2) && junk.write("\xFF\xFF") == 2);
+    }
+    QFile junk(dir.filePath("junk.mp3"));
+    QVERIFY(junk.open(QIODevice::ReadOnly));
+    int reads = 0;
+    const std::optional<TrackTags> bounded = ReadTrackTags(junk.handle(), [&reads] { return ++reads > 0; }, 1 << 20);
+    QVERIFY(bounded && bounded->artist == "Band");
+    QCOMPARE(bounded->lengthMs, -1);
+    // A megabyte's worth of TagLib's kilobyte pieces, and a few more.
+    QVERIFY2(reads < 1100, qPrintable(QString::number(reads)));
+    // Stopped from the start, nothing is read.
+    QVERIFY(!ReadTrackTags(junk.handle(), [] { return false; }));
 
     DuplicatesJob job;
     QSignalSpy finished(&job, &DuplicatesJob::finished);

@@ -182,6 +182,9 @@ void tst_DuplicatesDialog::slowSearchShowsProgressAndCancels()
     QTRY_VERIFY(action()->progressDialog() != nullptr && action()->progressDialog()->isVisible());
     QVERIFY(elapsed.elapsed() >= DuplicatesAction::kProgressDelayMs);
     QCOMPARE(action()->progressDialog()->windowTitle(), QString("Find Duplicates"));
+    QTRY_COMPARE(action()->progressDialog()->findChild<QLabel*>()->text(),
+                 QString("Comparing the contents of 2 files of equal size"));
+    QVERIFY(action()->progressDialog()->value() > 1000);
 
     auto* cancel = action()->progressDialog()->findChild<QPushButton*>();
     QVERIFY(cancel != nullptr);
