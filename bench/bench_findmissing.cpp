@@ -85,17 +85,11 @@ int main()
             bareTimes.push_back(timer.nsecsElapsed() / 1e6);
             return entries > 0;
         };
-        // What the search job's worker does: list the tree for the names, then choose.
+        // What the search job's worker runs: list the tree for the names, then choose.
         auto find = [&] {
             QElapsedTimer timer;
             timer.start();
-            FileNames names;
-            for (const MissingEntry& entry : missing)
-                names.insert(OldPathParts(entry.path).back());
-            FoundFiles found;
-            const std::atomic<bool> cancel{false};
-            FindFilesByName(root, names, found, cancel);
-            relinked = MatchMissing(missing, found).relinked.size();
+            relinked = FindMissing(root, missing, {}, [](int) { return true; }).relinked.size();
             findTimes.push_back(timer.nsecsElapsed() / 1e6);
             return true;
         };

@@ -1,4 +1,5 @@
 #include "frmplaylist.h"
+#include "keptsettings.h"
 
 #include "helpviewer.h"
 #include "imagebutton.h"
@@ -76,9 +77,7 @@ void frmPlaylist::createControls()
     lstPlay->setListModel(m_editing->model());
     lstPlay->setGreyedRole(PlaylistModel::MissingRole);
     lstPlay->setEntryDrops(true);
-    new PlaylistMenu(
-        lstPlay, m_editing->model(), m_editing->undoStack(),
-        [](const std::string& path) { return EntryForPath(path).name; }, [this] { return txtPlaylistName->text(); });
+    new PlaylistMenu(lstPlay, m_editing, [this] { return txtPlaylistName->text(); });
 
     const auto label = [this](const char* name, Qt::Alignment alignment) {
         auto* caption = Named(new QLabel(this), name);
@@ -122,7 +121,7 @@ void frmPlaylist::placeControls()
     cmdUp->setGeometry(TwipsRect(6480, 840, 360, 360));
     cmdClose->setGeometry(TwipsRect(6420, 4920, 480, 480));
 
-    if (const QScreen* shown = screen()) {
+    if (const QScreen* shown = screen(); !RestoreWindowPosition(this, QStringLiteral("PlaylistEditor")) && shown) {
         QRect place = rect();
         place.moveCenter(shown->availableGeometry().center());
         move(place.topLeft());
@@ -272,6 +271,7 @@ void frmPlaylist::imgAdd_Click()
     CDlg1.DialogTitle = tr("Select Titles to Add");
     CDlg1.Filter = tr("MP3 Files (*.mp3)|*.mp3|");
     CDlg1.Flags = kAddFlags;
+    CDlg1.Remembers = QStringLiteral("AddTitles");
     if (!CDlg1.ShowOpen())
         return;
     std::vector<std::string> chosen;
@@ -352,6 +352,7 @@ void frmPlaylist::closeEvent(QCloseEvent* event)
         return;
     }
     m_editing->endTotals();
+    SaveWindowPosition(this, QStringLiteral("PlaylistEditor"));
     event->accept();
 }
 

@@ -35,7 +35,6 @@ namespace {
 // Pages inside the help file are addressed as chm:/path, so links between them resolve as usual.
 const QString kScheme = QStringLiteral("chm");
 
-QString Text(const char* text) { return QCoreApplication::translate("HelpViewer", text); }
 
 QUrl WithoutFragment(QUrl url)
 {
@@ -164,13 +163,13 @@ HelpViewer::HelpViewer(std::unique_ptr<ChmFile> file, const QString& helpFile, Q
 void HelpViewer::createControls(std::unique_ptr<ChmFile> file)
 {
     QStyle* look = style();
-    cmdBack = Named(new QAction(look->standardIcon(QStyle::SP_ArrowBack), Text("&Back"), this), "cmdBack");
+    cmdBack = Named(new QAction(look->standardIcon(QStyle::SP_ArrowBack), tr("&Back"), this), "cmdBack");
     cmdBack->setShortcut(QKeySequence::Back);
     cmdBack->setEnabled(false);
-    cmdForward = Named(new QAction(look->standardIcon(QStyle::SP_ArrowForward), Text("&Forward"), this), "cmdForward");
+    cmdForward = Named(new QAction(look->standardIcon(QStyle::SP_ArrowForward), tr("&Forward"), this), "cmdForward");
     cmdForward->setShortcut(QKeySequence::Forward);
     cmdForward->setEnabled(false);
-    cmdHome = Named(new QAction(look->standardIcon(QStyle::SP_DirHomeIcon), Text("&Home"), this), "cmdHome");
+    cmdHome = Named(new QAction(look->standardIcon(QStyle::SP_DirHomeIcon), tr("&Home"), this), "cmdHome");
 
     tabNavigation = Named(new QTabWidget(this), "tabNavigation");
     tvwContents = Named(new QTreeWidget(tabNavigation), "tvwContents");
@@ -178,22 +177,22 @@ void HelpViewer::createControls(std::unique_ptr<ChmFile> file)
     tvwContents->setColumnCount(1);
     auto* indexPage = new QWidget(tabNavigation);
     txtIndex = Named(new QLineEdit(indexPage), "txtIndex");
-    txtIndex->setPlaceholderText(Text("Type a keyword"));
+    txtIndex->setPlaceholderText(tr("Type a keyword"));
     txtIndex->setClearButtonEnabled(true);
     lstIndex = Named(new QListWidget(indexPage), "lstIndex");
     auto* indexLayout = new QVBoxLayout(indexPage);
     indexLayout->setContentsMargins(4, 4, 4, 4);
     indexLayout->addWidget(txtIndex);
     indexLayout->addWidget(lstIndex);
-    tabNavigation->addTab(tvwContents, Text("&Contents"));
-    tabNavigation->addTab(indexPage, Text("&Index"));
+    tabNavigation->addTab(tvwContents, tr("&Contents"));
+    tabNavigation->addTab(indexPage, tr("&Index"));
 
     brwTopic = Named(new HelpBrowser(std::move(file), this), "brwTopic");
 }
 
 void HelpViewer::placeControls()
 {
-    auto* tools = Named(addToolBar(Text("Navigation")), "tlbNavigation");
+    auto* tools = Named(addToolBar(tr("Navigation")), "tlbNavigation");
     tools->setMovable(false);
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tools->addAction(cmdBack);
@@ -229,7 +228,7 @@ void HelpViewer::connectControls()
 void HelpViewer::Form_Load()
 {
     const ChmFile& file = brwTopic->file();
-    setWindowTitle(file.title().isEmpty() ? Text("Help") : file.title());
+    setWindowTitle(file.title().isEmpty() ? tr("Help") : file.title());
 
     // Each entry hangs under the last entry one level up.
     QList<QTreeWidgetItem*> parents;
@@ -315,7 +314,7 @@ HelpViewer* ShowHelp(QWidget* owner, const QString& helpFile)
     const QString shown = QDir::toNativeSeparators(helpFile);
     const QFileInfo info(helpFile);
     if (!info.isFile() || !info.isReadable()) {
-        MsgBox(owner, Text("The help file was not found:\n%1").arg(shown), {}, QMessageBox::Warning);
+        MsgBox(owner, HelpViewer::tr("The help file was not found:\n%1").arg(shown), {}, QMessageBox::Warning);
         return nullptr;
     }
     if (ShellCanOpen(helpFile)) {
@@ -337,12 +336,13 @@ HelpViewer* ShowHelp(QWidget* owner, const QString& helpFile)
     }
     auto file = std::make_unique<ChmFile>(QFile::encodeName(helpFile), HelpFileDigest());
     if (file->state() == ChmFile::State::Damaged) {
-        MsgBox(owner, Text("The help file \"%1\" is damaged.\nInstalling the program again repairs it.").arg(shown), {},
+        MsgBox(owner,
+               HelpViewer::tr("The help file \"%1\" is damaged.\nInstalling the program again repairs it.").arg(shown), {},
                QMessageBox::Warning);
         return nullptr;
     }
     if (!file->isOpen() || file->homePage().isEmpty()) {
-        MsgBox(owner, Text("The help file could not be read:\n%1").arg(shown), {}, QMessageBox::Warning);
+        MsgBox(owner, HelpViewer::tr("The help file could not be read:\n%1").arg(shown), {}, QMessageBox::Warning);
         return nullptr;
     }
     auto* viewer = new HelpViewer(std::move(file), helpFile, host);

@@ -168,11 +168,11 @@ void frmAbout::connectControls()
 
 void frmAbout::Form_Load()
 {
-    setWindowTitle(tr("About ") + AppTitle());
-    lblVersion->setText(tr("Version ") + QStringLiteral("%1.%2.%3")
-                                             .arg(kAboutVersionMajor)
-                                             .arg(kAboutVersionMinor)
-                                             .arg(kAboutVersionRevision));
+    setWindowTitle(tr("About %1").arg(AppTitle()));
+    lblVersion->setText(tr("Version %1").arg(QStringLiteral("%1.%2.%3")
+                                                 .arg(kAboutVersionMajor)
+                                                 .arg(kAboutVersionMinor)
+                                                 .arg(kAboutVersionRevision)));
     lblTitle->setText(AppTitle());
 }
 

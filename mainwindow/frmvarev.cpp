@@ -1,4 +1,5 @@
 #include "frmvarev.h"
+#include "keptsettings.h"
 
 #include "drivelist.h"
 #include "contrast.h"
@@ -118,8 +119,7 @@ void frmVarev::createControls()
     List2->setListModel(m_editing->model());
     List2->setGreyedRole(PlaylistModel::MissingRole);
     List2->setEntryDrops(true);
-    new PlaylistMenu(List2, m_editing->model(), m_editing->undoStack(),
-                     [](const std::string& path) { return EntryForFile(path).name; });
+    new PlaylistMenu(List2, m_editing);
     List1 = new ListBox(this);
     List1->setListModel(m_tracks);
     List1->setDragOut();
@@ -361,7 +361,8 @@ void frmVarev::Form_Load()
     fillTrackList();
 
     if (!isVisible()) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (!RestoreWindowPosition(this, QStringLiteral("MainWindow")) && screen != nullptr)
             move(screen->availableGeometry().center() - rect().center());
         show();
     }
@@ -391,6 +392,7 @@ void frmVarev::closeEvent(QCloseEvent* event)
     m_totalsDue->stop();
     m_folderJob.reset();
     m_editing->endTotals();
+    SaveWindowPosition(this, QStringLiteral("MainWindow"));
     event->accept();
 }
 

@@ -41,6 +41,12 @@ public:
     void LoadPlaylistNames();
     void ShowTrackStats();
     frmPlaylist* editor() const { return m_editor; }
+    PlaylistEditing* playlist() const { return m_editing; }
+    // Opens folder in the browser as the user would; before the first load it only sets where the browser starts.
+    bool openFolder(const std::string& folder);
+    const std::string& folder() const;
+    // Opens a playlist that My Playlists lists in the editor; false when it lists no such file.
+    bool editListedPlaylist(const std::string& path);
     bool listingFolder() const;
     // Also true while a listed folder's pass waits for its turn.
     bool totalsRunning() const;

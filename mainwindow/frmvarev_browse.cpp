@@ -31,6 +31,20 @@ void frmVarev::Drive1_Change()
     }
 }
 
+bool frmVarev::openFolder(const std::string& folder)
+{
+    const QSignalBlocker quiet(isVisible() ? nullptr : Dir1);
+    if (!Dir1->SetNativePath(folder))
+        return false;
+    Drive1->SelectDriveOf(Dir1->Path());
+    return true;
+}
+
+const std::string& frmVarev::folder() const
+{
+    return Dir1->NativePath();
+}
+
 void frmVarev::reportDirRefused(const QString& path)
 {
     MsgBox(this, tr("The folder %1 cannot be opened. It may have been removed, or you may not have permission to read it.")

@@ -130,6 +130,21 @@ void frmVarev::lstPlay_Click()
         txtEditPath->setText(QFile::decodeName(path));
 }
 
+bool frmVarev::editListedPlaylist(const std::string& path)
+{
+    // The file may have come since My Playlists was filled.
+    LoadPlaylistNames();
+    for (int index = 0; index < static_cast<int>(m_playlists.size()); ++index) {
+        if (listedPlaylistPath(index).toStdString() == path) {
+            lstPlay->SetListIndex(index);
+            lstPlay_Click();
+            imgEdit_Click();
+            return true;
+        }
+    }
+    return false;
+}
+
 void frmVarev::imgPlay_Click()
 {
     const QByteArray path = listedPlaylistPath(lstPlay->ListIndex());

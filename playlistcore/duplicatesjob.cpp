@@ -86,9 +86,10 @@ void SearchDuplicates(QPromise<DuplicatesOutcome>& promise, const std::vector<st
     qint64 bytes = 0;
     for (const std::size_t index : toDigest)
         bytes += facts[index].size;
-    StepProgress progress(promise, 1, bytes,
-                          QCoreApplication::translate("DuplicatesJob", "Comparing the contents of %n files of equal size",
-                                                      nullptr, static_cast<int>(toDigest.size())));
+    const int digested = static_cast<int>(toDigest.size());
+    StepProgress progress(
+        promise, 1, bytes,
+        QCoreApplication::translate("DuplicatesJob", "Comparing the contents of %n files of equal size", nullptr, digested));
     const auto keepGoing = [&progress](qint64 read) { return progress.add(read); };
     std::vector<ContentDigest> digests(toDigest.size(), InitialDigest());
     std::vector<char> read(toDigest.size(), 0);

@@ -1,6 +1,7 @@
 #include "playlistediting.h"
 
 #include "playlistimport.h"
+#include "relinkcommand.h"
 #include "totalsjob.h"
 
 #include <QFileInfo>
@@ -120,6 +121,39 @@ void PlaylistEditing::insertPaths(const std::vector<std::string>& paths, int row
 void PlaylistEditing::clear()
 {
     m_model->clear();
+}
+
+RelinkResult PlaylistEditing::relink(const std::vector<Relink>& relinks, const QString& text)
+{
+    RelinkResult result;
+    std::vector<RelinkCommand::Change> changes;
+    for (const Relink& relink : relinks) {
+        const bool stands = relink.row >= 0 && relink.row < m_model->count()
+                            && m_model->at(relink.row).path == relink.oldPath;
+        const bool again = std::any_of(changes.begin(), changes.end(),
+                                       [&](const RelinkCommand::Change& change) { return change.row == relink.row; });
+        if (!stands || again)
+            continue;
+        changes.push_back({relink.row, m_naming(relink.path)});
+        result.relinked.push_back(relink);
+    }
+    if (changes.empty())
+        return result;
+    auto* command = new RelinkCommand(m_model, std::move(changes), m_tidy, text);
+    m_undo->push(command);
+    for (const PlaylistEntry& entry : command->tidied())
+        result.doublesRemoved.push_back(entry.path);
+    return result;
+}
+
+std::vector<MissingEntry> PlaylistEditing::removeMissing(const QString& text)
+{
+    std::vector<MissingEntry> missing = MissingEntries(*m_model);
+    std::vector<int> rows;
+    for (const MissingEntry& entry : missing)
+        rows.push_back(entry.row);
+    removeEntries(std::move(rows), text);
+    return missing;
 }
 
 PlaylistSaveResult PlaylistEditing::save(const QString& chosenPath, const QString& fileTitle, const QString& listsDir)

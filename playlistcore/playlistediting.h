@@ -5,6 +5,7 @@
 #include "totalspass.h"
 
 #include "playlistimport.h"
+#include "relink.h"
 
 #include <QDateTime>
 #include <QFutureWatcher>
@@ -47,6 +48,11 @@ public:
     // Files named by their paths, inserted before row (appended for a row past the end).
     void insertPaths(const std::vector<std::string>& paths, int row);
     void clear();
+    // Gives entries the files they name from now on, as one undo step called text: only rows that
+    // still name their old paths; the doubles this makes then go by the window's tidy rule.
+    RelinkResult relink(const std::vector<Relink>& relinks, const QString& text);
+    // Removes every entry whose file is missing, as one undo step called text; returns them.
+    std::vector<MissingEntry> removeMissing(const QString& text);
     // Writes the entries to the chosen file and its copy in the lists folder; a save that
     // succeeds starts a new history.
     PlaylistSaveResult save(const QString& chosenPath, const QString& fileTitle, const QString& listsDir);

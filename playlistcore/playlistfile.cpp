@@ -1,5 +1,6 @@
 #include "playlistfile.h"
 
+#include "nativepath.h"
 #include "regularfile.h"
 
 #include <QCoreApplication>
@@ -17,83 +18,48 @@ QString FailureReason(const QFileDevice& file, int error)
     return error != 0 ? qt_error_string(error) : file.errorString();
 }
 
+// A CR in a name (possible on this system) would split the entry in two when it is read back.
+QString LineBreakText(const QByteArray& entry, qsizetype index)
+{
+    QByteArray shown = entry;
+    shown.replace('\r', ' ');
+    return QCoreApplication::translate("PlaylistFile", "entry %1, %2, holds a line break, which a playlist file cannot keep")
+        .arg(index + 1)
+        .arg(DisplayPath(shown.toStdString()));
+}
+
 } // namespace
 
 bool WritePlaylist(QIODevice& device, const QByteArrayList& entries)
 {
-    for (const QByteArray& entry : entries) {
-        QByteArray line = entry;
-        line.append("\r\n", 2);
-        if (device.write(line) != line.size())
-            return false;
+    return ListsFormat::write(device, entries).ok();
+}
+
+QString ReadFailureText(const ListsFormat::ReadStatus& status)
+{
+    switch (status.error) {
+    case ListsFormat::ReadError::None:
+        break;
+    case ListsFormat::ReadError::DeviceFailed:
+        return status.deviceError;
+    case ListsFormat::ReadError::LineTooLong:
+        return QCoreApplication::translate("PlaylistFile",
+                                           "Line %1 is longer than any path (%2 bytes), so this is no playlist.")
+            .arg(status.line)
+            .arg(kLongestPlaylistLine);
     }
-    return true;
+    return {};
 }
 
 QString ReadPlaylistLines(QIODevice& device, const std::function<bool(QByteArrayView line)>& take)
 {
-    constexpr qint64 kPiece = 1024 * 1024;
-    QByteArray piece(kPiece, Qt::Uninitialized);
-    // The start of a line that the last piece cut off.
-    QByteArray pending;
-    bool lfEndsLine = false;   // the last piece ended at a CR
-    qint64 lines = 0;
-    for (;;) {
-        const qint64 got = device.read(piece.data(), kPiece);
-        if (got < 0)
-            return device.errorString();
-        if (got == 0)
-            break;
-        QByteArrayView rest(piece.constData(), got);
-        if (lfEndsLine && rest.front() == '\n')
-            rest = rest.sliced(1);
-        lfEndsLine = false;
-        while (!rest.isEmpty()) {
-            const qsizetype cr = rest.indexOf('\r');
-            const QByteArrayView text = cr < 0 ? rest : rest.first(cr);
-            if (pending.size() + text.size() > kLongestPlaylistLine) {
-                return QCoreApplication::translate("PlaylistFile",
-                                                   "Line %1 is longer than any path (%2 bytes), so this is no playlist.")
-                    .arg(lines + 1)
-                    .arg(kLongestPlaylistLine);
-            }
-            if (cr < 0) {
-                pending.append(text);
-                break;
-            }
-            ++lines;
-            bool more = true;
-            if (pending.isEmpty()) {
-                more = take(text);
-            } else {
-                pending.append(text);
-                more = take(pending);
-                pending.clear();
-            }
-            if (!more)
-                return {};
-            rest = rest.sliced(cr + 1);
-            if (rest.isEmpty())
-                lfEndsLine = true;
-            else if (rest.front() == '\n')
-                rest = rest.sliced(1);
-        }
-    }
-    if (!pending.isEmpty())
-        take(pending);
-    return {};
+    return ReadFailureText(ListsFormat::readLines(device, take));
 }
 
 PlaylistReadResult ReadPlaylist(QIODevice& device)
 {
     PlaylistReadResult result;
-    result.error = ReadPlaylistLines(device, [&result](QByteArrayView line) {
-        result.entries << line.toByteArray();
-        return true;
-    });
-    // What came before a failure is not the playlist.
-    if (!result.ok())
-        result.entries.clear();
+    result.error = ReadFailureText(ListsFormat::read(device, &result.entries));
     return result;
 }
 
@@ -115,10 +81,15 @@ PlaylistSaveResult SavePlaylistFile(const QString& path, const QByteArrayList& e
     // commit() can report success when its own final flush fails (a full disk shows only
     // there for a small file), so every byte must have reached the file before it.
     QString error;
+    ListsFormat::WriteStatus written;
     if (!file.open(QIODevice::WriteOnly)) {
         error = file.errorString();
-    } else if (errno = 0; !WritePlaylist(file, entries) || !file.flush() || file.error() != QFileDevice::NoError) {
-        error = FailureReason(file, errno);   // before cancelWriting() replaces it
+    } else if (errno = 0, written = ListsFormat::write(file, entries);
+               !written.ok() || !file.flush() || file.error() != QFileDevice::NoError) {
+        if (written.error == ListsFormat::WriteError::LineBreakInEntry)
+            error = LineBreakText(entries.at(written.entry), written.entry);
+        else
+            error = FailureReason(file, errno);   // before cancelWriting() replaces it
         file.cancelWriting();   // the destructor then removes the temporary file
     } else if (errno = 0; !file.commit()) {
         error = FailureReason(file, errno);

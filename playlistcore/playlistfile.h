@@ -1,34 +1,27 @@
 #pragma once
 
-// The M3U playlist file: one entry per line, each line ended by CR LF, with no header. A
-// line is a path's own bytes, never decoded, so it names its file whatever its encoding.
+// Reading and saving the lists folder's playlist files (ListsFormat) with the reasons of a
+// failure as text for the user.
+
+#include "listsformat.h"
 
 #include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 
-#include <climits>
 #include <functional>
 
 class QIODevice;
 
-// Writes every entry, the last one included, followed by CR LF. False when the device
-// refused a write.
+// ListsFormat::write; false when the device refused a write or an entry holds a CR.
 bool WritePlaylist(QIODevice& device, const QByteArrayList& entries);
 
-// The longest line a playlist holds: no path is longer, so a longer line means the file is
-// no playlist, and reading stops there instead of filling memory with it.
-#ifdef PATH_MAX
-inline constexpr qsizetype kLongestPlaylistLine = PATH_MAX;
-#else
-inline constexpr qsizetype kLongestPlaylistLine = 32767 * 3;   // the longest path, in UTF-8
-#endif
-
-// Reads to the end in pieces, handing each line to take once it is whole. A line ends at CR,
-// and an LF right after that CR belongs to the line end; any other LF is part of the text.
-// The last line needs no line end. take returns false to stop. Returns why the file could not
-// be read (a failed read, or a line longer than kLongestPlaylistLine); empty otherwise.
+// ListsFormat::readLines. Returns why the file could not be read (a failed read, or a line
+// longer than kLongestPlaylistLine) as text for the user; empty otherwise.
 QString ReadPlaylistLines(QIODevice& device, const std::function<bool(QByteArrayView line)>& take);
+
+// The reason of a failed read, as text for the user.
+QString ReadFailureText(const ListsFormat::ReadStatus& status);
 
 struct PlaylistReadResult {
     QByteArrayList entries;

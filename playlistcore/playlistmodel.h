@@ -128,6 +128,7 @@ private:
     friend class RemoveCommand;
     friend class MoveCommand;
     friend class ClearCommand;
+    friend class RelinkCommand;
 
     void perform(QUndoCommand* command);
     // The changes the undo commands make; nothing else changes the entries.

@@ -1,19 +1,14 @@
 #include "relink.h"
 
+#include "exportjob.h"
 #include "nativepath.h"
+#include "playlistmodel.h"
 
-#include <QTimer>
+#include <QCoreApplication>
 #include <QtConcurrent>
 
-#ifdef _WIN32
-#include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
-#else
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#endif
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -42,17 +37,37 @@ bool IsFile(const std::string& path)
     return info.exists && !info.isFolder;
 }
 
-#ifndef _WIN32
-// What an entry of a folder listing is, looking at the file only when the listing does not say.
-bool EntryIs(int folderFd, const dirent* entry, mode_t type, bool followLinks)
+// A count for a plural; a cast in the call itself hides the text from lupdate.
+template <typename List>
+int Count(const List& list)
 {
-    if (entry->d_type != DT_UNKNOWN && !(followLinks && entry->d_type == DT_LNK))
-        return static_cast<mode_t>(DTTOIF(entry->d_type)) == type;
-    struct stat info;
-    return ::fstatat(folderFd, entry->d_name, &info, followLinks ? 0 : AT_SYMLINK_NOFOLLOW) == 0
-           && (info.st_mode & S_IFMT) == type;
+    return static_cast<int>(list.size());
 }
-#endif
+
+template <typename Entries>
+QString Listed(const Entries& entries)
+{
+    QStringList names;
+    for (const auto& entry : entries)
+        names << DisplayPath(entry.path);
+    return SummaryList(names);
+}
+
+QString ListedRepairs(const std::vector<Relink>& relinks)
+{
+    QStringList lines;
+    for (const Relink& relink : relinks)
+        lines << QCoreApplication::translate("Relink", "%1 → %2").arg(DisplayPath(relink.oldPath), DisplayPath(relink.path));
+    return SummaryList(lines);
+}
+
+QString ListedPaths(const std::vector<std::string>& paths)
+{
+    QStringList lines;
+    for (const std::string& path : paths)
+        lines << DisplayPath(path);
+    return SummaryList(lines);
+}
 
 } // namespace
 
@@ -88,6 +103,16 @@ std::string NearestExistingFolder(const std::string& path)
     }
 }
 
+std::vector<MissingEntry> MissingEntries(PlaylistModel& model)
+{
+    model.recheckFiles();
+    std::vector<MissingEntry> missing;
+    for (int row = 0; row < model.count(); ++row)
+        if (model.index(row).data(PlaylistModel::MissingRole).toBool())
+            missing.push_back({row, model.at(row).path});
+    return missing;
+}
+
 std::vector<Relink> LocateSiblings(const std::vector<MissingEntry>& missing, int row,
                                    const std::string& oldPath, const std::string& newPath)
 {
@@ -104,7 +129,7 @@ std::vector<Relink> LocateSiblings(const std::vector<MissingEntry>& missing, int
             continue;
         std::string candidate = JoinNativePath(newFolder, parts.back());
         if (IsFile(candidate))
-            relinks.push_back({entry.row, std::move(candidate)});
+            relinks.push_back({entry.row, entry.path, std::move(candidate)});
     }
     return relinks;
 }
@@ -119,140 +144,192 @@ int SharedTrailingFolders(const std::string& oldPath, const std::string& candida
     return shared;
 }
 
-FindOutcome MatchMissing(const std::vector<MissingEntry>& missing, const FoundFiles& found)
+FindOutcome MatchMissing(const std::vector<MissingEntry>& missing, const FoundFiles& found, const FileNames& named)
 {
-    FindOutcome outcome;
+    enum class Verdict { NotFound, Ambiguous, Taken, Relinked };
+    struct Choice {
+        Verdict verdict = Verdict::NotFound;
+        const std::string* file = nullptr;
+        int shared = -1;
+    };
+    // Entries of one old path are one track (the editor may hold it twice): they share a choice.
+    std::map<std::string, Choice> choices;
     for (const MissingEntry& entry : missing) {
+        auto [it, added] = choices.try_emplace(entry.path);
+        if (!added)
+            continue;
+        Choice& choice = it->second;
         const std::vector<std::string> parts = OldPathParts(entry.path);
         const auto hit = parts.empty() ? found.end() : found.find(parts.back());
-        if (hit == found.end() || hit->second.empty()) {
-            outcome.notFound.push_back(entry);
+        if (hit == found.end() || hit->second.empty())
             continue;
-        }
-        const std::string* best = nullptr;
-        int bestShared = -1;
-        bool tie = false;
+        // The best score first, then how many files reach it: the order of the files cannot matter.
+        int tied = 0;
         for (const std::string& candidate : hit->second) {
             const int shared = SharedTrailingFolders(entry.path, candidate);
-            tie = shared == bestShared;
-            if (shared > bestShared) {
-                best = &candidate;
-                bestShared = shared;
+            if (shared > choice.shared) {
+                choice.shared = shared;
+                choice.file = &candidate;
+                tied = 1;
+            } else if (shared == choice.shared && candidate != *choice.file) {
+                ++tied;
             }
         }
-        if (tie)
+        choice.verdict = tied > 1                           ? Verdict::Ambiguous
+                         : named.find(*choice.file) != named.end() ? Verdict::Taken
+                                                                   : Verdict::Relinked;
+    }
+    // A file that several old paths would take goes to the one it fits best, or to none of them.
+    std::map<std::string_view, std::vector<Choice*>> claims;
+    for (auto& [path, choice] : choices)
+        if (choice.verdict == Verdict::Relinked)
+            claims[*choice.file].push_back(&choice);
+    for (auto& [file, claimants] : claims) {
+        if (claimants.size() < 2)
+            continue;
+        const auto best = std::max_element(claimants.begin(), claimants.end(),
+                                           [](const Choice* a, const Choice* b) { return a->shared < b->shared; });
+        const int bestShared = (*best)->shared;
+        const auto atBest = std::count_if(claimants.begin(), claimants.end(),
+                                          [&](const Choice* c) { return c->shared == bestShared; });
+        for (Choice* claimant : claimants)
+            if (atBest > 1 || claimant->shared < bestShared)
+                claimant->verdict = Verdict::Taken;
+    }
+    FindOutcome outcome;
+    for (const MissingEntry& entry : missing) {
+        const Choice& choice = choices.at(entry.path);
+        switch (choice.verdict) {
+        case Verdict::NotFound:
+            outcome.notFound.push_back(entry);
+            break;
+        case Verdict::Ambiguous:
             outcome.ambiguous.push_back(entry);
-        else
-            outcome.relinked.push_back({entry.row, *best});
+            break;
+        case Verdict::Taken:
+            outcome.taken.push_back(entry);
+            break;
+        case Verdict::Relinked:
+            outcome.relinked.push_back({entry.row, entry.path, *choice.file});
+            break;
+        }
     }
     return outcome;
 }
 
-#ifdef _WIN32
-
-bool FindFilesByName(const std::string& root, const FileNames& names, FoundFiles& found,
-                     const std::atomic<bool>& cancel, std::atomic<int>* folders)
+FolderTreeWalk FindFilesByName(const std::string& root, const FileNames& names, FoundFiles& found,
+                               const std::function<bool(int foldersRead)>& keepGoing)
 {
-    const QString start = DisplayPath(root);
-    if (!QFileInfo(start).isDir())
-        return false;
-    QDirIterator it(start, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext() && !cancel) {
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        if (info.isDir()) {
-            if (folders != nullptr)
-                ++*folders;
-            continue;
-        }
-        const std::string name = info.fileName().toUtf8().toStdString();
-        if (names.find(name) != names.end())
-            found[name].push_back(QDir::toNativeSeparators(info.filePath()).toUtf8().toStdString());
-    }
-    return true;
+    FolderTreeOptions options;
+    options.followFolderLinks = false;
+    options.hiddenFolders = true;
+    return WalkFolderTree(
+        root, options,
+        [&](const FolderTreeEntry& entry) {
+            const auto name = names.find(entry.name());
+            if (name != names.end() && entry.isFile())
+                found[*name].push_back(entry.path());
+        },
+        keepGoing);
 }
 
-#else
-
-bool FindFilesByName(const std::string& root, const FileNames& names, FoundFiles& found,
-                     const std::atomic<bool>& cancel, std::atomic<int>* folders)
+FindOutcome FindMissing(const std::string& root, const std::vector<MissingEntry>& missing, const FileNames& named,
+                        const std::function<bool(int foldersRead)>& keepGoing)
 {
-    std::vector<std::string> pending{root};
-    bool first = true;
-    while (!pending.empty() && !cancel.load(std::memory_order_relaxed)) {
-        const std::string folder = std::move(pending.back());
-        pending.pop_back();
-        DIR* dir = ::opendir(folder.c_str());
-        if (dir == nullptr) {
-            if (first)
-                return false;
-            continue;
-        }
-        first = false;
-        const int fd = ::dirfd(dir);
-        while (const dirent* entry = ::readdir(dir)) {
-            const std::string_view name(entry->d_name);
-            if (name == "." || name == "..")
-                continue;
-            if (EntryIs(fd, entry, S_IFDIR, false)) {
-                pending.push_back(JoinNativePath(folder, std::string(name)));
-                continue;
-            }
-            if (names.find(name) != names.end() && EntryIs(fd, entry, S_IFREG, true))
-                found[std::string(name)].push_back(JoinNativePath(folder, std::string(name)));
-        }
-        ::closedir(dir);
-        if (folders != nullptr)
-            folders->fetch_add(1, std::memory_order_relaxed);
+    FileNames names;
+    for (const MissingEntry& entry : missing) {
+        const std::vector<std::string> parts = OldPathParts(entry.path);
+        if (!parts.empty())
+            names.insert(parts.back());
     }
-    return true;
+    FoundFiles found;
+    const FolderTreeWalk walk = FindFilesByName(root, names, found, keepGoing);
+    FindOutcome outcome;
+    if (walk.rootRead && !walk.cancelled)
+        outcome = MatchMissing(missing, found, named);
+    outcome.listed = walk.rootRead;
+    outcome.cancelled = walk.cancelled;
+    outcome.folders = walk.folders;
+    return outcome;
 }
 
-#endif
-
-FindMissingJob::FindMissingJob(QObject* parent) : QObject(parent), m_ticker(new QTimer(this))
+FindMissingJob::FindMissingJob(QObject* parent) : QObject(parent)
 {
-    // Progress is read from the counter at a steady pace instead of sent for every folder.
-    m_ticker->setInterval(100);
-    connect(m_ticker, &QTimer::timeout, this, [this] { emit progress(m_folders.load()); });
+    // Qt sends the progress now and then, however often the worker sets it.
+    connect(&m_watcher, &QFutureWatcher<FindOutcome>::progressValueChanged, this, &FindMissingJob::progress);
     connect(&m_watcher, &QFutureWatcher<FindOutcome>::finished, this, [this] {
-        m_ticker->stop();
-        emit progress(m_folders.load());
-        emit finished(m_watcher.result());
+        FindOutcome outcome;
+        // Cancelled just as the search ended: still nothing is changed, as the user asked.
+        if (m_cancelled || m_watcher.isCanceled() || m_watcher.future().resultCount() == 0)
+            outcome.cancelled = true;
+        else
+            outcome = m_watcher.result();
+        emit finished(outcome);
     });
 }
 
 FindMissingJob::~FindMissingJob()
 {
-    // The worker reads this object's flags, so it must end before they go.
-    m_cancel = true;
-    m_watcher.waitForFinished();
+    m_watcher.cancel();
 }
 
-void FindMissingJob::start(const std::string& root, std::vector<MissingEntry> missing)
+void FindMissingJob::start(const std::string& root, std::vector<MissingEntry> missing, FileNames named)
 {
-    cancel();
-    m_watcher.waitForFinished();
-    m_cancel = false;
-    m_folders = 0;
-    m_watcher.setFuture(QtConcurrent::run([this, root, missing = std::move(missing)] {
-        FileNames names;
-        for (const MissingEntry& entry : missing) {
-            const std::vector<std::string> parts = OldPathParts(entry.path);
-            if (!parts.empty())
-                names.insert(parts.back());
-        }
-        FoundFiles found;
-        const bool listed = FindFilesByName(root, names, found, m_cancel, &m_folders);
-        FindOutcome outcome = MatchMissing(missing, found);
-        outcome.cancelled = m_cancel.load();
-        outcome.listed = listed;
-        return outcome;
-    }));
-    m_ticker->start();
+    m_watcher.cancel();
+    m_cancelled = false;
+    m_watcher.setFuture(QtConcurrent::run(
+        [](QPromise<FindOutcome>& promise, const std::string& root, const std::vector<MissingEntry>& missing,
+           const FileNames& named) {
+            // How many folders there are is not known until they are read.
+            promise.setProgressRange(0, 0);
+            FindOutcome outcome = FindMissing(root, missing, named, [&promise](int folders) {
+                promise.setProgressValue(folders);
+                return !promise.isCanceled();
+            });
+            promise.addResult(std::move(outcome));
+        },
+        root, std::move(missing), std::move(named)));
 }
 
 void FindMissingJob::cancel()
 {
-    m_cancel = true;
+    m_cancelled = true;
+    m_watcher.cancel();
+}
+
+QString FindMissingSummary(const FindOutcome& outcome, const RelinkResult& applied)
+{
+    QString text = QCoreApplication::translate("Relink", "Relinked: %n", nullptr, Count(applied.relinked))
+                   + ListedRepairs(applied.relinked);
+    if (!applied.doublesRemoved.empty())
+        text += QStringLiteral("\n\n") + RelinkDoublesSummary(applied);
+    text += QStringLiteral("\n\n")
+            + QCoreApplication::translate("Relink", "Left alone, several files fit equally well: %n", nullptr,
+                                          Count(outcome.ambiguous))
+            + Listed(outcome.ambiguous);
+    if (!outcome.taken.empty())
+        text += QStringLiteral("\n\n")
+                + QCoreApplication::translate("Relink", "Left alone, the file that fits best belongs to another entry: %n",
+                                              nullptr, Count(outcome.taken))
+                + Listed(outcome.taken);
+    text += QStringLiteral("\n\n")
+            + QCoreApplication::translate("Relink", "Not found: %n", nullptr, Count(outcome.notFound))
+            + Listed(outcome.notFound);
+    return text;
+}
+
+QString RelinkDoublesSummary(const RelinkResult& applied)
+{
+    if (applied.doublesRemoved.empty())
+        return {};
+    return QCoreApplication::translate("Relink", "Removed as doubles, the playlist holds each file once: %n", nullptr,
+                                       Count(applied.doublesRemoved))
+           + ListedPaths(applied.doublesRemoved);
+}
+
+QString RemovedMissingSummary(const std::vector<MissingEntry>& removed)
+{
+    return QCoreApplication::translate("Relink", "Entries removed, their files are missing: %n", nullptr,
+                                       Count(removed))
+           + Listed(removed);
 }

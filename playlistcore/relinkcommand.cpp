@@ -1,8 +1,11 @@
 #include "relinkcommand.h"
 
-RelinkCommand::RelinkCommand(PlaylistModel* model, std::vector<Change> changes, const QString& text,
-                             QUndoCommand* parent)
-    : QUndoCommand(text, parent), m_model(model), m_after(std::move(changes))
+#include <algorithm>
+#include <unordered_set>
+
+RelinkCommand::RelinkCommand(PlaylistModel* model, std::vector<Change> changes, PlaylistModel::Tidy tidy,
+                             const QString& text, QUndoCommand* parent)
+    : QUndoCommand(text, parent), m_model(model), m_after(std::move(changes)), m_tidy(tidy)
 {
     for (const Change& change : m_after)
         m_before.push_back({change.row, model->at(change.row)});
@@ -11,10 +14,25 @@ RelinkCommand::RelinkCommand(PlaylistModel* model, std::vector<Change> changes, 
 void RelinkCommand::redo()
 {
     apply(m_after);
+    m_tidied.clear();
+    m_tidiedEntries.clear();
+    if (m_model.isNull() || m_tidy == nullptr)
+        return;
+    // Only what the repair made is tidied; the rest of the list stays as the window left it.
+    std::unordered_set<std::string> repaired;
+    for (const Change& change : m_after)
+        repaired.insert(change.entry.path);
+    for (int row : m_tidy(*m_model))
+        if (repaired.count(m_model->at(row).path) > 0)
+            m_tidied.push_back(row);
+    m_tidiedEntries = m_model->takeWithoutUndo(m_tidied);
 }
 
 void RelinkCommand::undo()
 {
+    if (m_model.isNull())
+        return;
+    m_model->insertAtWithoutUndo(m_tidied, std::vector<PlaylistEntry>(m_tidiedEntries));
     apply(m_before);
 }
 

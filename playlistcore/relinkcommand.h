@@ -7,7 +7,9 @@
 
 #include <vector>
 
-// A repair of entries whose files moved: new paths and names for given rows, as one undo step.
+// A repair of entries whose files moved: new paths and names for given rows, then the rows
+// that tidy names among those now naming a repaired file (the doubles a repair made), as one
+// undo step.
 class RelinkCommand final : public QUndoCommand {
 public:
     struct Change {
@@ -15,11 +17,14 @@ public:
         PlaylistEntry entry;
     };
     // Remembers the entries the rows hold now, to put them back on undo.
-    RelinkCommand(PlaylistModel* model, std::vector<Change> changes, const QString& text,
+    RelinkCommand(PlaylistModel* model, std::vector<Change> changes, PlaylistModel::Tidy tidy, const QString& text,
                   QUndoCommand* parent = nullptr);
 
     void redo() override;
     void undo() override;
+
+    // The entries the last redo tidied away.
+    const std::vector<PlaylistEntry>& tidied() const { return m_tidiedEntries; }
 
 private:
     void apply(const std::vector<Change>& changes);
@@ -27,4 +32,7 @@ private:
     QPointer<PlaylistModel> m_model;
     std::vector<Change> m_after;
     std::vector<Change> m_before;
+    PlaylistModel::Tidy m_tidy;
+    std::vector<int> m_tidied;
+    std::vector<PlaylistEntry> m_tidiedEntries;
 };

@@ -4,6 +4,7 @@
 #include "duplicatesjob.h"
 #include "listbox.h"
 #include "messagebox.h"
+#include "playlistediting.h"
 #include "playlistmodel.h"
 
 #include <QAction>
@@ -12,16 +13,16 @@
 
 #include <limits>
 
-DuplicatesAction::DuplicatesAction(QMenu* menu, ListBox* list, PlaylistModel* model, QObject* parent)
+DuplicatesAction::DuplicatesAction(QMenu* menu, ListBox* list, PlaylistEditing* editing, QObject* parent)
     : QObject(parent == nullptr ? list : parent),
       m_list(list),
-      m_model(model),
+      m_editing(editing),
+      m_model(editing->model()),
       m_action(menu->addAction(tr("Find &Duplicates..."))),
       m_job(new DuplicatesJob(this))
 {
     m_progressDelay.setSingleShot(true);
     m_progressDelay.setInterval(kProgressDelayMs);
-    connect(menu, &QMenu::aboutToShow, this, &DuplicatesAction::updateAction);
     connect(m_action, &QAction::triggered, this, &DuplicatesAction::FindDuplicates);
     connect(&m_progressDelay, &QTimer::timeout, this, &DuplicatesAction::showProgress);
     connect(m_job, &DuplicatesJob::progressRangeChanged, this, [this](int, int maximum) {
@@ -60,9 +61,9 @@ QWidget* DuplicatesAction::owner() const
     return m_list->window();
 }
 
-void DuplicatesAction::updateAction()
+void DuplicatesAction::updateAction(bool othersBusy)
 {
-    m_action->setEnabled(!m_job->isRunning() && m_model->count() > 1);
+    m_action->setEnabled(!othersBusy && !m_job->isRunning() && m_model->count() > 1);
 }
 
 void DuplicatesAction::FindDuplicates()
@@ -135,5 +136,5 @@ void DuplicatesAction::removeLaterCopies(const std::vector<int>& rows)
         if (at < m_searched.size() && at < now.size() && m_searched[at] == now[at])
             standing.push_back(row);
     }
-    m_model->removeEntries(std::move(standing), tr("Remove Later Copies"));
+    m_editing->removeEntries(std::move(standing), tr("Remove Later Copies"));
 }

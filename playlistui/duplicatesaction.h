@@ -11,13 +11,15 @@
 class DuplicatesDialog;
 class DuplicatesJob;
 class ListBox;
+class PlaylistEditing;
 class PlaylistModel;
 class QAction;
 class QMenu;
 class QProgressDialog;
 struct DuplicatesOutcome;
 
-// "Find Duplicates..." in a playlist's context menu: searches the list on worker threads,
+// "Find Duplicates..." in a playlist's context menu (added to menu at once; its owner says when
+// it is offered): searches the list on worker threads,
 // shows a progress dialog when that takes a while, then the groups found, and removes the
 // later copies the user chose as one undo step.
 class DuplicatesAction final : public QObject {
@@ -27,7 +29,7 @@ public:
     // How long a search runs before its progress is shown.
     static constexpr int kProgressDelayMs = 400;
 
-    DuplicatesAction(QMenu* menu, ListBox* list, PlaylistModel* model, QObject* parent = nullptr);
+    DuplicatesAction(QMenu* menu, ListBox* list, PlaylistEditing* editing, QObject* parent = nullptr);
     ~DuplicatesAction() override;
 
     QAction* action() const { return m_action; }
@@ -35,16 +37,18 @@ public:
     DuplicatesDialog* dialog() const;
     bool isRunning() const;
 
+    // Offered for two entries or more while no search of it, nor another job of the menu, runs.
+    void updateAction(bool othersBusy);
     void FindDuplicates();
 
 private:
     QWidget* owner() const;
-    void updateAction();
     void showProgress();
     void searchFinished(const DuplicatesOutcome& outcome);
     void removeLaterCopies(const std::vector<int>& rows);
 
     ListBox* m_list;
+    PlaylistEditing* m_editing;
     PlaylistModel* m_model;
     QAction* m_action;
     DuplicatesJob* m_job;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "exportjob.h"
-#include "relink.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,36 +10,26 @@
 
 class ExportDialog;
 class ListBox;
+class PlaylistEditing;
 class PlaylistModel;
+class DuplicatesAction;
 class QAction;
 class QMenu;
 class QProgressDialog;
-class QUndoStack;
+class RepairActions;
 
 // The context menu of a playlist (right-click, the Menu key, Shift+F10): repairing entries whose
-// files moved and exporting the playlist with its files to a folder. Each repair is one undo step.
+// files moved (RepairActions) and exporting the playlist with its files to a folder.
 class PlaylistMenu final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PlaylistMenu)
 public:
-    // The name a list shows for an entry of path.
-    using NameForPath = std::function<QString(const std::string& path)>;
     // The playlist's name, proposed for the exported playlist file.
     using PlaylistName = std::function<QString()>;
 
-    PlaylistMenu(ListBox* list, PlaylistModel* model, QUndoStack* undo, NameForPath nameForPath,
-                 PlaylistName playlistName = {});
+    PlaylistMenu(ListBox* list, PlaylistEditing* editing, PlaylistName playlistName = {});
     ~PlaylistMenu() override;
 
-    QMenu* menu() const { return m_menu; }
-    QAction* locateAction() const { return m_locate; }
-    QAction* findMissingAction() const { return m_findMissing; }
-    QAction* exportAction() const { return m_export; }
-    QProgressDialog* progressDialog() const { return m_progress; }
-    ExportDialog* exportDialog() const;
-
-    void Locate();
-    void FindMissing();
     void Export();
 
 protected:
@@ -49,11 +38,7 @@ protected:
 private:
     void showMenu(const QPoint& viewportPos);
     void updateActions();
-    // Looks at every entry's file again first.
-    std::vector<MissingEntry> missingEntries();
     QWidget* owner() const;
-    void relink(const std::vector<Relink>& relinks, const QString& text);
-    void findFinished(const FindOutcome& outcome);
     void startExport(const ExportOptions& options);
     void exportProgress(int filesDone, int filesTotal, qint64 bytesDone, qint64 bytesTotal);
     void exportFinished(const ExportResult& result);
@@ -61,18 +46,12 @@ private:
 
     ListBox* m_list;
     PlaylistModel* m_model;
-    QUndoStack* m_undo;
-    NameForPath m_nameForPath;
     PlaylistName m_playlistName;
     QMenu* m_menu;
-    QAction* m_locate;
-    QAction* m_findMissing;
+    RepairActions* m_repair;
+    DuplicatesAction* m_duplicates;
     QAction* m_export;
-    FindMissingJob* m_find;
     ExportJob* m_exportJob;
     QProgressDialog* m_progress = nullptr;
     QPointer<ExportDialog> m_dialog;
-    QString m_searchFolder;
-    // The entries a running search looks for, to check they still stand where they stood.
-    std::vector<MissingEntry> m_searched;
 };

@@ -164,6 +164,7 @@ int Run(int argc, char* argv[], Output& out)
            "Exit status: 0 when every file was analysed, 1 when any failed, 2 for a usage error,\n"
            "3 when the output could not be written."));
     const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption jsonOption(QStringLiteral("json"),
                                         tr("One JSON object per file and line, with every property."));
     const QCommandLineOption totalsOption(QStringLiteral("totals"),
@@ -182,6 +183,10 @@ int Run(int argc, char* argv[], Output& out)
     }
     if (parser.isSet(helpOption)) {
         out.write(parser.helpText().toStdString());
+        return 0;
+    }
+    if (parser.isSet(versionOption)) {
+        out.write((QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n').toStdString());
         return 0;
     }
     if (arguments.empty()) {
@@ -253,6 +258,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("duvorode-stats"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(DUVORODE_VERSION));
 #ifdef _WIN32
     const bool terminal = _isatty(_fileno(stdout));
 #else

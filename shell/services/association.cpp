@@ -18,68 +18,23 @@ bool HasAssociatedProgram(const QString& file)
 
 #else
 
-#include <QFile>
 #include <QMimeDatabase>
 #include <QStandardPaths>
 
-namespace {
-
-// Collects the desktop entries one mimeapps.list or mimeinfo.cache file offers or removes for the types.
-void ReadMimeList(const QString& path, const QStringList& types, QStringList& offered, QStringList& removed)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    QByteArray section;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
-        if (line.startsWith('[')) {
-            section = line;
-            continue;
-        }
-        const qsizetype equals = line.indexOf('=');
-        if (equals <= 0 || !types.contains(QString::fromUtf8(line.left(equals).trimmed())))
-            continue;
-        const QStringList entries = QString::fromUtf8(line.mid(equals + 1)).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        if (section == "[Removed Associations]")
-            removed += entries;
-        else if (section == "[Default Applications]" || section == "[Added Associations]" || section == "[MIME Cache]")
-            offered += entries;
-    }
-}
-
-bool IsInstalled(const QString& entry, const QStringList& applicationDirs)
-{
-    for (const QString& dir : applicationDirs) {
-        if (QFileInfo(dir + QLatin1Char('/') + entry).isFile())
-            return true;
-    }
-    return false;
-}
-
-} // namespace
+// GLib's headers use names Qt defines as macros.
+#undef signals
+#include <gio/gio.h>
 
 bool DesktopHasProgramFor(const QStringList& mimeTypes)
 {
-    const QStringList applicationDirs = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
-    const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").toLower().split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    QStringList lists;
-    for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation) + applicationDirs) {
-        for (const QString& desktop : desktops)
-            lists << dir + QLatin1Char('/') + desktop + QLatin1String("-mimeapps.list");
-        lists << dir + QLatin1String("/mimeapps.list");
-    }
-    for (const QString& dir : applicationDirs)
-        lists << dir + QLatin1String("/mimeinfo.cache");
-
-    QStringList offered;
-    QStringList removed;
-    for (const QString& list : lists)
-        ReadMimeList(list, mimeTypes, offered, removed);
-    // A removal anywhere wins: simpler than the files' order of precedence, and errs towards our own window.
-    for (const QString& entry : offered) {
-        if (!removed.contains(entry) && IsInstalled(entry, applicationDirs))
+    // GIO applies the XDG rules in their order of precedence: the desktop's own lists before the
+    // generic ones, the user's before the system's, removals only below where they are made.
+    for (const QString& type : mimeTypes) {
+        GAppInfo* program = g_app_info_get_default_for_type(type.toUtf8().constData(), FALSE);
+        if (program != nullptr) {
+            g_object_unref(program);
             return true;
+        }
     }
     return false;
 }

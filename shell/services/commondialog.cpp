@@ -1,10 +1,13 @@
 #include "commondialog.h"
 
+#include "keptsettings.h"
 #include "servicehook.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+
+#include <utility>
 
 namespace {
 
@@ -44,6 +47,19 @@ using Hook = ServiceHook<FileDialogs, RealFileDialogs>;
 FileDialogs& FileDialogs::current() { return Hook::current(); }
 void FileDialogs::install(FileDialogs* service) { Hook::install(service); }
 
+QStringList RunFileDialog(FileDialogRequest request)
+{
+    const QString key = QStringLiteral("Folders/") + request.remembers;
+    if (!request.remembers.isEmpty()) {
+        if (const QString folder = RememberedFolder(key); !folder.isEmpty())
+            request.initDir = QDir::toNativeSeparators(folder);
+    }
+    const QStringList chosen = FileDialogs::current().run(request);
+    if (!request.remembers.isEmpty() && !chosen.isEmpty())
+        RememberFolder(key, QFileInfo(chosen.first()).absolutePath());
+    return chosen;
+}
+
 QString CommonDialog::qtFilter(const QString& filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
@@ -68,8 +84,9 @@ bool CommonDialog::show(FileDialogRequest::Kind kind)
     request.defaultExt = DefaultExt;
     request.overwritePrompt = (Flags & OFN_OVERWRITEPROMPT) != 0;
     request.multiSelect = (Flags & OFN_ALLOWMULTISELECT) != 0;
+    request.remembers = std::exchange(Remembers, QString());
 
-    const QStringList chosen = FileDialogs::current().run(request);
+    const QStringList chosen = RunFileDialog(request);
     if (chosen.isEmpty())
         return false;
     FileNames = chosen;

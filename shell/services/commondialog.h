@@ -23,6 +23,8 @@ struct FileDialogRequest {
     QString defaultExt;
     bool overwritePrompt = false;
     bool multiSelect = false;
+    // The settings key of the folder this dialog opens in next time, such as "AddTitles"; empty keeps none.
+    QString remembers;
 };
 
 class FileDialogs {
@@ -34,6 +36,10 @@ public:
     static FileDialogs& current();
     static void install(FileDialogs* service);
 };
+
+// Shows the dialog in the folder it remembers (when that still exists) and remembers where the
+// choice was made.
+QStringList RunFileDialog(FileDialogRequest request);
 
 // The Save As and multi-select Open dialog of a window. Properties stay between uses.
 class CommonDialog final {
@@ -50,6 +56,8 @@ public:
     QString FileTitle;
     // Every chosen full path, in the dialog's order.
     QStringList FileNames;
+    // See FileDialogRequest::remembers; for the next show only, as other uses of the instance have their own folders.
+    QString Remembers;
 
     // False when the user cancelled.
     bool ShowSave();

@@ -1,5 +1,6 @@
 #include "folderdialog.h"
 
+#include "keptsettings.h"
 #include "servicehook.h"
 
 #include <QDir>
@@ -22,3 +23,16 @@ using Hook = ServiceHook<FolderDialogs, RealFolderDialogs>;
 
 FolderDialogs& FolderDialogs::current() { return Hook::current(); }
 void FolderDialogs::install(FolderDialogs* service) { Hook::install(service); }
+
+QString RunFolderDialog(FolderDialogRequest request)
+{
+    const QString key = QStringLiteral("Folders/") + request.remembers;
+    if (!request.remembers.isEmpty()) {
+        if (const QString folder = RememberedFolder(key); !folder.isEmpty())
+            request.initDir = QDir::toNativeSeparators(folder);
+    }
+    const QString chosen = FolderDialogs::current().run(request);
+    if (!request.remembers.isEmpty())
+        RememberFolder(key, chosen);
+    return chosen;
+}

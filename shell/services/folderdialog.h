@@ -9,6 +9,8 @@ struct FolderDialogRequest {
     QWidget* parent = nullptr;
     QString title;
     QString initDir;
+    // The settings key of the folder shown first next time; empty keeps none.
+    QString remembers;
 };
 
 class FolderDialogs {
@@ -20,3 +22,6 @@ public:
     static FolderDialogs& current();
     static void install(FolderDialogs* service);
 };
+
+// Shows the picker in the folder it remembers (when that still exists) and remembers the choice.
+QString RunFolderDialog(FolderDialogRequest request);

@@ -86,6 +86,7 @@ private slots:
     void dragAndDrop();
     void droppedPlaylistAddsItsEntries();
     void locateFromMenuIsOneUndoStep();
+    void removeMissingFromMenu();
     void changedOnDiskIsReadAgain();
     void changedOnDiskAskedBeforeSave_data();
     void changedOnDiskAskedBeforeSave();
@@ -748,6 +749,24 @@ void tst_frmPlaylist::locateFromMenuIsOneUndoStep()
     QTest::keyClick(lstPlay(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(entries(), (QStringList{a, gone}));
     verifyTotals("0:00:04:09", "3.81 MB", 2);
+}
+
+void tst_frmPlaylist::removeMissingFromMenu()
+{
+    const QString a = track("a.mp3");
+    const QString gone = m_f->root.filePath("Old/b.mp3");
+    QVERIFY(openEditor(lines({gone, a, a, gone})));
+    QVERIFY(ActivateWindow(m_editor));
+    QVERIFY(PickFromContextMenu(lstPlay(), 1, "&Remove Missing Entries"));
+    // The editor keeps its doubles; only the greyed entries go, both at once.
+    QCOMPARE(entries(), (QStringList{a, a}));
+    QCOMPARE(m_f->messages.shown.size(), 1);
+    QCOMPARE(m_f->messages.shown[0].text,
+             "Entries removed, their files are missing: 2\n    " + gone + "\n    " + gone);
+    QVERIFY(ActivateWindow(m_editor));
+    lstPlay()->setFocus();
+    QTest::keyClick(lstPlay(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(entries(), (QStringList{gone, a, a, gone}));
 }
 
 void tst_frmPlaylist::changedOnDiskIsReadAgain()

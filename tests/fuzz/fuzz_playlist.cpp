@@ -1,6 +1,7 @@
-// Feeds arbitrary bytes to the playlist reader, handed over in pieces of a size the input
-// chooses, and checks the entries against a whole-file reading of the same rules.
-#include "playlistfile.h"
+// Feeds arbitrary bytes to the lists folder's playlist reader, handed over in pieces of a size
+// the input chooses, and checks the entries against a whole-file reading of the same rules, and
+// that the writer gives them back unchanged or refuses them.
+#include "listsformat.h"
 
 #include <QBuffer>
 #include <QByteArrayList>
@@ -57,14 +58,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const qint64 step = 1 + bytes[0] % 64;
     const QByteArray data(reinterpret_cast<const char*>(bytes + 1), qsizetype(size - 1));
     Trickle device(data, step);
-    const PlaylistReadResult read = ReadPlaylist(device);
+    QByteArrayList entries;
+    const ListsFormat::ReadStatus read = ListsFormat::read(device, &entries);
     const QByteArrayList expected = Reference(data);
     bool tooLong = false;
     for (const QByteArray& line : expected)
         tooLong = tooLong || line.size() > kLongestPlaylistLine;
     if (tooLong != !read.ok())
         std::abort();
-    if (read.ok() && read.entries != expected)
+    if (!read.ok())
+        return 0;
+    if (entries != expected)
+        std::abort();
+
+    // Read entries hold no CR; an LF kept in one must come back in it.
+    QBuffer written;
+    written.open(QIODevice::ReadWrite);
+    if (!ListsFormat::write(written, entries).ok())
+        std::abort();
+    written.seek(0);
+    QByteArrayList again;
+    if (!ListsFormat::read(written, &again).ok() || again != entries)
         std::abort();
     return 0;
 }

@@ -60,7 +60,7 @@ void TestAbout::loadTexts()
     frmAbout box;
     QCOMPARE(box.windowTitle(), QStringLiteral("About VE3 Redizivi"));
     QCOMPARE(box.findChild<QLabel*>("lblTitle")->text(), QStringLiteral("VE3 Redizivi"));
-    QCOMPARE(box.findChild<QLabel*>("lblVersion")->text(), QStringLiteral("Version 1.0.0"));
+    QCOMPARE(box.findChild<QLabel*>("lblVersion")->text(), QStringLiteral("Version " DUVORODE_VERSION));
     QCOMPARE(box.findChild<QWidget*>("picIcon")->toolTip(), QStringLiteral("Raziruro Software"));
     QVERIFY(!box.findChild<QLabel*>("lblDescription")->text().isEmpty());
     QVERIFY(!box.findChild<QLabel*>("lblDisclaimer")->text().isEmpty());

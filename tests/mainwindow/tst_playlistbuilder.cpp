@@ -48,6 +48,8 @@ private slots:
     void dropRefused();
     void droppedPlaylistAddsItsEntries();
     void locateFromMenuIsOneUndoStep();
+    void repairIntoAnotherEntryRemovesTheDouble();
+    void removeMissingFromMenu();
 
 private:
     static void tickAndAdd(MainWindowFixture& f, const QList<int>& rows);
@@ -692,6 +694,50 @@ void tst_PlaylistBuilder::locateFromMenuIsOneUndoStep()
     QTest::keyClick(playlist, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(f.ui->List3->Items(), QStringList({f.music + "/a.mp3", f.music + "/b.mp3"}));
     QTRY_COMPARE(time->text(), QString("Playlist Time: 0:00:04:09"));
+}
+
+void tst_PlaylistBuilder::repairIntoAnotherEntryRemovesTheDouble()
+{
+    MainWindowFixture f;
+    addTracks(f, {"a.mp3", "b.mp3"});
+    frmVarev& w = f.load();
+    tickAndAdd(f, {0, 1});
+    QVERIFY(ActivateWindow(&w));
+    auto* time = f.ui->lblTimeTotal2;
+    QTRY_COMPARE(time->text(), QString("Playlist Time: 0:00:08:18"));
+    QVERIFY(QFile::rename(f.music + "/b.mp3", f.root.filePath("b.mp3")));
+
+    // Pointed at the file the first entry names: the playlist still holds each file once.
+    f.dialogs.answers << QStringList{f.music + "/a.mp3"};
+    QVERIFY(PickFromContextMenu(f.ui->List2, 1, "&Locate..."));
+    QCOMPARE(f.ui->List3->Items(), QStringList({f.music + "/a.mp3"}));
+    QCOMPARE(f.ui->List2->Items(), QStringList({"a.mp3"}));
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.shown[0].text,
+             "Removed as doubles, the playlist holds each file once: 1\n    " + f.music + "/a.mp3");
+    QTRY_COMPARE(time->text(), QString("Playlist Time: 0:00:04:09"));
+}
+
+void tst_PlaylistBuilder::removeMissingFromMenu()
+{
+    MainWindowFixture f;
+    addTracks(f, {"a.mp3", "b.mp3", "c.mp3"});
+    frmVarev& w = f.load();
+    tickAndAdd(f, {0, 1, 2});
+    QVERIFY(ActivateWindow(&w));
+    QVERIFY(QFile::remove(f.music + "/a.mp3"));
+    QVERIFY(QFile::remove(f.music + "/c.mp3"));
+    QVERIFY(PickFromContextMenu(f.ui->List2, 1, "&Remove Missing Entries"));
+    QCOMPARE(f.ui->List2->Items(), QStringList({"b.mp3"}));
+    QCOMPARE(f.ui->List3->Items(), QStringList({f.music + "/b.mp3"}));
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.shown[0].text, "Entries removed, their files are missing: 2\n    " + f.music + "/a.mp3\n    "
+                                           + f.music + "/c.mp3");
+    QTRY_COMPARE(f.ui->lblTimeTotal2->text(), QString("Playlist Time: 0:00:04:09"));
+    QVERIFY(ActivateWindow(&w));
+    f.ui->List2->setFocus();
+    QTest::keyClick(f.ui->List2, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.ui->List2->Items(), QStringList({"a.mp3", "b.mp3", "c.mp3"}));
 }
 
 void tst_PlaylistBuilder::droppedFolderStandsForItsTracks()

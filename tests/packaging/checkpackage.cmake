@@ -1,6 +1,8 @@
 # Builds the Debian package of a configured tree into WORK_DIR and checks its contents list, its
-# control fields, the stripping of its binaries and its desktop and AppStream files.
-# Expects CPACK, CPACK_CONFIG, WORK_DIR, DPKG_DEB, FILE, DESKTOP_FILE_VALIDATE, APPSTREAMCLI and VERSION.
+# control fields, the stripping of its binaries and its desktop and AppStream files, lintian's
+# verdict, and that it replaces an older build when installed over it.
+# Expects CPACK, CPACK_CONFIG, WORK_DIR, DPKG_DEB, DPKG, DPKG_QUERY, FILE, DESKTOP_FILE_VALIDATE,
+# APPSTREAMCLI and VERSION; LINTIAN when lintian is installed.
 cmake_minimum_required(VERSION 3.22)
 
 function(run)
@@ -85,5 +87,55 @@ run("${DESKTOP_FILE_VALIDATE}" "${root}/usr/share/applications/duvorode.desktop"
 if(NOT output STREQUAL "")
   message(FATAL_ERROR "desktop-file-validate:\n${output}")
 endif()
-run("${APPSTREAMCLI}" validate --no-net --explain "${root}/usr/share/metainfo/org.example.raziruro.duvorode.metainfo.xml")
+# With the network: every address the metainfo gives must answer.
+run("${APPSTREAMCLI}" validate --explain "${root}/usr/share/metainfo/org.example.raziruro.duvorode.metainfo.xml")
 message(STATUS "appstreamcli: ${output}")
+file(STRINGS "${root}/usr/share/applications/duvorode.desktop" entry)
+foreach(expected "Exec=duvorode %F" "MimeType=audio/x-mpegurl;audio/mpegurl;")
+  if(NOT expected IN_LIST entry)
+    message(FATAL_ERROR "The desktop entry lacks \"${expected}\":\n${entry}")
+  endif()
+endforeach()
+
+if(LINTIAN)
+  run("${LINTIAN}" --tag-display-limit 0 "${package}")
+  string(REGEX REPLACE "[^\n]*running with root privileges[^\n]*\n?" "" output "${output}")
+  if(NOT output STREQUAL "")
+    message(FATAL_ERROR "lintian:\n${output}")
+  endif()
+endif()
+
+# Installed over an older build, the package replaces it. dpkg works on a database and a tree of
+# the test's own, so the machine's packages are never touched.
+set(old_dir "${WORK_DIR}/old")
+run("${CPACK}" -G DEB --config "${CPACK_CONFIG}" -B "${old_dir}" -D CPACK_DEBIAN_PACKAGE_VERSION=1.0.0)
+file(GLOB old_package "${old_dir}/duvorode_1.0.0_*.deb")
+set(admin "${WORK_DIR}/dpkg")
+set(tree "${WORK_DIR}/installed")
+file(MAKE_DIRECTORY "${admin}/updates" "${admin}/info" "${admin}/triggers" "${tree}")
+file(TOUCH "${admin}/status" "${admin}/available")
+set(dpkg_private --admindir=${admin} --instdir=${tree} --log=${WORK_DIR}/dpkg.log)
+set(with_path "${CMAKE_COMMAND}" -E env "PATH=/usr/sbin:/usr/bin:/sbin:/bin")
+function(installed_version out)
+  execute_process(COMMAND "${DPKG_QUERY}" --admindir=${admin} -W -f=\${Status}\ \${Version} duvorode
+                  OUTPUT_VARIABLE shown ERROR_QUIET)
+  set(${out} "${shown}" PARENT_SCOPE)
+endfunction()
+run(${with_path} "${DPKG}" ${dpkg_private} --force-not-root --force-depends -i "${old_package}")
+installed_version(shown)
+if(NOT shown STREQUAL "install ok installed 1.0.0")
+  message(FATAL_ERROR "The older build did not install: ${shown}")
+endif()
+run(${with_path} "${DPKG}" ${dpkg_private} --force-not-root --force-depends -i "${package}")
+installed_version(shown)
+if(NOT shown STREQUAL "install ok installed ${VERSION}")
+  message(FATAL_ERROR "Installed over 1.0.0, the package shows ${shown}")
+endif()
+run("${tree}/usr/bin/duvorode" --version)
+if(NOT output STREQUAL "Duvorode ${VERSION}\n")
+  message(FATAL_ERROR "The installed program says: ${output}")
+endif()
+run(${with_path} "${DPKG}" ${dpkg_private} --force-not-root --force-depends -r duvorode)
+if(EXISTS "${tree}/usr/bin/duvorode")
+  message(FATAL_ERROR "Removing the package left /usr/bin/duvorode behind")
+endif()

@@ -27,6 +27,7 @@ private slots:
     void readRules_data();
     void readRules();
     void readWhatWasWritten();
+    void entryWithCrIsNeverWritten();
     void readsOnlyRegularFiles_data();
     void readsOnlyRegularFiles();
     void saveReplacesWholeFile();
@@ -123,6 +124,28 @@ void tst_PlaylistFile::readWhatWasWritten()
     QVERIFY(WritePlaylist(buffer, entries));
     buffer.seek(0);
     QCOMPARE(ReadPlaylist(buffer).entries, entries);
+}
+
+void tst_PlaylistFile::entryWithCrIsNeverWritten()
+{
+    // Such a name can come from a folder listing; written, it would read back as two entries.
+    const QByteArrayList entries{"/m/a.mp3", "/m/x\r/etc/b.mp3"};
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    const ListsFormat::WriteStatus status = ListsFormat::write(buffer, entries);
+    QCOMPARE(status.error, ListsFormat::WriteError::LineBreakInEntry);
+    QCOMPARE(status.entry, 1);
+    QVERIFY(buffer.data().isEmpty());
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("list.m3u");
+    QVERIFY(writeRaw(path, "/m/old.mp3\r\n"));
+    const PlaylistSaveResult result = SavePlaylistFile(path, entries);
+    QVERIFY(!result.ok());
+    QVERIFY2(result.error.contains("entry 2") && result.error.contains("line break"), qPrintable(result.error));
+    QCOMPARE(contents(path), QByteArray("/m/old.mp3\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"list.m3u"});
 }
 
 void tst_PlaylistFile::readsOnlyRegularFiles_data()

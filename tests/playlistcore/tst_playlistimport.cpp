@@ -21,9 +21,12 @@ class tst_PlaylistImport final : public QObject {
 
 private slots:
     void init();
+    void cleanup();
     void lines_data();
     void lines();
     void skippedReasonsListFirstFew();
+    void skippedReasonsInWords();
+    void largeImportReportsAndStops();
     void refusedFiles_data();
     void refusedFiles();
     void dropExpandsPlaylistsInPlace();
@@ -58,6 +61,12 @@ void tst_PlaylistImport::init()
     QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("sub")));
     for (const char* name : {"/a.mp3", "/sub/b.mp3", "/x y.mp3", "/\xC3\xBC.mp3", "/\xE9t\xE9.mp3"})
         QVERIFY(touch(QByteArray::fromStdString(m_root) + name));
+}
+
+void tst_PlaylistImport::cleanup()
+{
+    // QTemporaryDir cannot remove a name that is not UTF-8.
+    ::unlink((m_root + "/\xE9t\xE9.mp3").c_str());
 }
 
 void tst_PlaylistImport::lines_data()
@@ -95,6 +104,18 @@ void tst_PlaylistImport::lines_data()
     QTest::newRow("m3u8 line not UTF-8 skipped") << QByteArray("\xE9t\xE9.mp3\na.mp3\n") << true
                                                  << QByteArrayList{"{}/a.mp3"} << 0 << 1;
     QTest::newRow("m3u bytes kept") << QByteArray("\xE9t\xE9.mp3\n") << false << QByteArrayList{"{}/\xE9t\xE9.mp3"} << 0 << 0;
+    QTest::newRow("indented tag lines") << QByteArray("\t\t#EXTINF:12,A\r\n  #EXTM3U\r\na.mp3\r\n") << false
+                                        << QByteArrayList{"{}/a.mp3"} << 0 << 0;
+    QTest::newRow("escaped control characters skipped")
+        << QByteArray("file://{}/a.mp3%00.mp3\nfile:///x%0D/etc/passwd.mp3\nFILE://{}/a.mp3\n") << false
+        << QByteArrayList{"{}/a.mp3"} << 0 << 2;
+    QTest::newRow("1252 bytes found under the UTF-8 name") << QByteArray("\xFC.mp3\n") << false
+                                                           << QByteArrayList{"{}/\xC3\xBC.mp3"} << 0 << 0;
+    QTest::newRow("escapes and white space tried off") << QByteArray("x%20y.mp3 \r\n") << false
+                                                       << QByteArrayList{"{}/x y.mp3"} << 0 << 0;
+    QTest::newRow("missing folders between found files")
+        << QByteArray("gone/x.mp3\nsub/b.mp3\ngone/y.mp3\nsub/b.mp3\n") << false
+        << QByteArrayList{"{}/gone/x.mp3", "{}/sub/b.mp3", "{}/gone/y.mp3", "{}/sub/b.mp3"} << 2 << 0;
     QTest::newRow("empty") << QByteArray() << false << QByteArrayList{} << 0 << 0;
 }
 
@@ -136,6 +157,46 @@ void tst_PlaylistImport::skippedReasonsListFirstFew()
     QCOMPARE(result.skippedExamples.size(), 5);
     QCOMPARE(result.skippedExamples.first(), QStringLiteral("http://radio.example/0.mp3 (a web address)"));
     QVERIFY(result.paths.empty());
+}
+
+void tst_PlaylistImport::skippedReasonsInWords()
+{
+    QByteArray text("file://server/a.mp3\nfile:///m/a%00.mp3\n\xE9.mp3\n" + QByteArray(5000, 'x') + "\n");
+    QBuffer buffer(&text);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const ImportedPlaylist result = ReadForeignPlaylist(buffer, m_root, true);
+    QCOMPARE(result.skippedExamples,
+             QStringList({"file://server/a.mp3 (a file on another computer)",
+                          "file:///m/a%00.mp3 (holds a control character)", "\uFFFD.mp3 (not UTF-8 text)",
+                          QString(200, 'x') + "... (longer than any path)"}));
+}
+
+void tst_PlaylistImport::largeImportReportsAndStops()
+{
+    const QString path = m_dir->filePath(QStringLiteral("big.m3u"));
+    QByteArray text;
+    while (text.size() < 512 * 1024)
+        text += "a.mp3\r\nsub/b.mp3\r\n";
+    QVERIFY(writeFile(path, text));
+    QList<qint64> done;
+    ImportControl control;
+    control.progress = [&done, &text](qint64 read, qint64 total) {
+        QCOMPARE(total, text.size());
+        done << read;
+    };
+    const ImportedPlaylist all = ImportPlaylistFile(QFile::encodeName(path).toStdString(), control);
+    QCOMPARE(all.paths.size(), std::size_t(text.size() / 9));
+    QCOMPARE(all.missing, 0);
+    QVERIFY(done.size() > 1);
+    QCOMPARE(done.back(), text.size());
+
+    control.cancelled = [&done] { return done.size() > 3; };
+    done.clear();
+    const ImportedPlaylist stopped = ImportPlaylistFile(QFile::encodeName(path).toStdString(), control);
+    QVERIFY(stopped.cancelled);
+    QVERIFY(!stopped.error.isEmpty());
+    QVERIFY(stopped.paths.empty());
+    QCOMPARE(done.size(), 4);
 }
 
 void tst_PlaylistImport::refusedFiles_data()

@@ -1,3 +1,4 @@
+#include "playlistediting.h"
 #include "playlistmodel.h"
 #include "relink.h"
 #include "relinkcommand.h"
@@ -9,11 +10,11 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
-// What matching one missing entry comes to.
-enum class MatchOutcome { Relinked, Ambiguous, NotFound };
-Q_DECLARE_METATYPE(MatchOutcome)
+#include <algorithm>
+#include <numeric>
 
 // Finding where moved files went: the folder to start in, the files beside a located one,
 // the search of a tree and the choice among several, and the undo step of a repair.
@@ -26,12 +27,17 @@ private slots:
     void sharedTrailingFolders();
     void nearestExistingFolder();
     void siblingsOfLocatedFile();
+    void missingEntries();
     void match_data();
     void match();
     void searchTree();
     void searchCancelled();
     void jobReportsOutcome();
+    void jobCancelled();
     void commandIsOneUndoStep();
+    void relinkThroughEditing_data();
+    void relinkThroughEditing();
+    void summaries();
 
 private:
     std::string path(const char* relative) const { return m_root + relative; }
@@ -101,52 +107,123 @@ void tst_Relink::siblingsOfLocatedFile()
     QCOMPARE(siblings[1].path, path("/new/c.mp3"));
 }
 
+void tst_Relink::missingEntries()
+{
+    make("/here.mp3");
+    make("/locked.mp3");
+    QVERIFY(QDir().mkpath(QString::fromStdString(path("/folder.mp3"))));
+    QCOMPARE(::chmod(path("/locked.mp3").c_str(), 0), 0);
+    const bool root = ::access(path("/locked.mp3").c_str(), R_OK) == 0;
+    PlaylistModel model;
+    model.assign({{"here", path("/here.mp3")}, {"blank", ""}, {"gone", path("/gone.mp3")},
+                  {"folder", path("/folder.mp3")}, {"locked", path("/locked.mp3")}, {"here again", path("/here.mp3")}});
+    // Seen once as there; the list must look again, not trust what it saw.
+    QVERIFY(!model.index(0).data(PlaylistModel::MissingRole).toBool());
+    QVERIFY(QFile::remove(QString::fromStdString(path("/here.mp3"))));
+    make("/gone.mp3");
+    std::vector<int> rows;
+    for (const MissingEntry& entry : MissingEntries(model)) {
+        QCOMPARE(entry.path, model.at(entry.row).path);
+        rows.push_back(entry.row);
+    }
+    const std::vector<int> expected = root ? std::vector<int>{0, 3, 5} : std::vector<int>{0, 3, 4, 5};
+    QCOMPARE(rows, expected);
+}
+
 void tst_Relink::match_data()
 {
-    QTest::addColumn<QString>("oldPath");
-    QTest::addColumn<QStringList>("candidates");
-    QTest::addColumn<MatchOutcome>("outcome");
-    QTest::addColumn<QString>("chosen");
-    QTest::newRow("none") << "/old/a.mp3" << QStringList{} << MatchOutcome::NotFound << "";
-    QTest::newRow("one") << "/old/Album/a.mp3" << QStringList{"/n/x/a.mp3"} << MatchOutcome::Relinked << "/n/x/a.mp3";
+    // Each missing entry as "row:old path"; the files found; the paths the playlist names; and
+    // what becomes of each entry, in row order, as "row relinked path", "row tie", "row taken"
+    // or "row none".
+    QTest::addColumn<QStringList>("missing");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("named");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("none") << QStringList{"7:/old/a.mp3"} << QStringList{} << QStringList{} << QStringList{"7 none"};
+    QTest::newRow("one") << QStringList{"7:/old/Album/a.mp3"} << QStringList{"/n/x/a.mp3"} << QStringList{}
+                         << QStringList{"7 relinked /n/x/a.mp3"};
     QTest::newRow("most shared folders wins")
-        << "/old/Artist/Album/a.mp3" << QStringList{"/n/Album/a.mp3", "/n/Artist/Album/a.mp3", "/n/Other/a.mp3"}
-        << MatchOutcome::Relinked << "/n/Artist/Album/a.mp3";
-    QTest::newRow("tie left alone") << "/old/Artist/Album/a.mp3"
-                                    << QStringList{"/n/1/Album/a.mp3", "/n/2/Album/a.mp3"} << MatchOutcome::Ambiguous
-                                    << "";
+        << QStringList{"7:/old/Artist/Album/a.mp3"}
+        << QStringList{"/n/Album/a.mp3", "/n/Artist/Album/a.mp3", "/n/Other/a.mp3"} << QStringList{}
+        << QStringList{"7 relinked /n/Artist/Album/a.mp3"};
+    QTest::newRow("tie left alone") << QStringList{"7:/old/Artist/Album/a.mp3"}
+                                    << QStringList{"/n/1/Album/a.mp3", "/n/2/Album/a.mp3"} << QStringList{}
+                                    << QStringList{"7 tie"};
+    // A worse file found after the tied ones must not hide the tie.
+    QTest::newRow("tie at the top, a worse one too")
+        << QStringList{"7:/old/Album/x.mp3"} << QStringList{"/m/A/Album/x.mp3", "/m/B/Album/x.mp3", "/m/W2/Other/x.mp3"}
+        << QStringList{} << QStringList{"7 tie"};
     QTest::newRow("tie below the best does not matter")
-        << "/old/Artist/Album/a.mp3" << QStringList{"/n/x/a.mp3", "/n/y/a.mp3", "/n/Album/a.mp3"}
-        << MatchOutcome::Relinked << "/n/Album/a.mp3";
-    QTest::newRow("nothing shared, several") << "/old/a.mp3" << QStringList{"/n/x/a.mp3", "/n/y/a.mp3"}
-                                             << MatchOutcome::Ambiguous << "";
+        << QStringList{"7:/old/Artist/Album/a.mp3"} << QStringList{"/n/x/a.mp3", "/n/y/a.mp3", "/n/Album/a.mp3"}
+        << QStringList{} << QStringList{"7 relinked /n/Album/a.mp3"};
+    QTest::newRow("nothing shared, several") << QStringList{"7:/old/a.mp3"} << QStringList{"/n/x/a.mp3", "/n/y/a.mp3"}
+                                             << QStringList{} << QStringList{"7 tie"};
+    QTest::newRow("best file already in the playlist")
+        << QStringList{"2:/old/B/First Light/a.mp3"} << QStringList{"/m/A/First Light/a.mp3", "/m/x/a.mp3"}
+        << QStringList{"/m/A/First Light/a.mp3"} << QStringList{"2 taken"};
+    QTest::newRow("only file already in the playlist")
+        << QStringList{"2:/old/a.mp3"} << QStringList{"/m/a.mp3"} << QStringList{"/m/a.mp3"} << QStringList{"2 taken"};
+    QTest::newRow("one file, the entry it fits best gets it")
+        << QStringList{"1:/old/Other/a.mp3", "4:/old/Artist/Album/a.mp3"} << QStringList{"/m/Artist/Album/a.mp3"}
+        << QStringList{} << QStringList{"1 taken", "4 relinked /m/Artist/Album/a.mp3"};
+    QTest::newRow("one file fits two entries equally")
+        << QStringList{"1:/one/Album/a.mp3", "4:/two/Album/a.mp3"} << QStringList{"/m/Album/a.mp3"} << QStringList{}
+        << QStringList{"1 taken", "4 taken"};
+    QTest::newRow("two entries, each its own file")
+        << QStringList{"1:/old/A/a.mp3", "4:/old/B/a.mp3"} << QStringList{"/m/A/a.mp3", "/m/B/a.mp3"} << QStringList{}
+        << QStringList{"1 relinked /m/A/a.mp3", "4 relinked /m/B/a.mp3"};
+    // The editor may hold one track twice: both entries are that track.
+    QTest::newRow("one old path twice")
+        << QStringList{"1:/old/a.mp3", "3:/old/a.mp3"} << QStringList{"/m/a.mp3"} << QStringList{}
+        << QStringList{"1 relinked /m/a.mp3", "3 relinked /m/a.mp3"};
+    QTest::newRow("Windows form") << QStringList{"0:C:\\Music\\Artist\\a.mp3"}
+                                  << QStringList{"/m/Other/a.mp3", "/m/Artist/a.mp3"} << QStringList{}
+                                  << QStringList{"0 relinked /m/Artist/a.mp3"};
 }
 
 void tst_Relink::match()
 {
-    QFETCH(QString, oldPath);
-    QFETCH(QStringList, candidates);
-    QFETCH(MatchOutcome, outcome);
-    QFETCH(QString, chosen);
-    FoundFiles found;
-    for (const QString& candidate : candidates)
-        found["a.mp3"].push_back(candidate.toStdString());
-    const FindOutcome result = MatchMissing({{7, oldPath.toStdString()}}, found);
-    switch (outcome) {
-    case MatchOutcome::NotFound:
-        QCOMPARE(result.notFound.size(), std::size_t(1));
-        break;
-    case MatchOutcome::Ambiguous:
-        QCOMPARE(result.ambiguous.size(), std::size_t(1));
-        QCOMPARE(result.ambiguous[0].row, 7);
-        break;
-    case MatchOutcome::Relinked:
-        QCOMPARE(result.relinked.size(), std::size_t(1));
-        QCOMPARE(result.relinked[0].row, 7);
-        QCOMPARE(result.relinked[0].path, chosen.toStdString());
-        break;
-    }
-    QCOMPARE(result.relinked.size() + result.ambiguous.size() + result.notFound.size(), std::size_t(1));
+    QFETCH(QStringList, missing);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, named);
+    QFETCH(QStringList, expected);
+    std::vector<MissingEntry> entries;
+    for (const QString& entry : missing)
+        entries.push_back({entry.section(':', 0, 0).toInt(), entry.section(':', 1).toStdString()});
+    FileNames names;
+    for (const QString& path : named)
+        names.insert(path.toStdString());
+    std::vector<int> order(static_cast<std::size_t>(files.size()));
+    std::iota(order.begin(), order.end(), 0);
+    // Every order the files may be found in, and both orders of the entries.
+    do {
+        FoundFiles found;
+        for (int i : order) {
+            const std::string file = files.at(i).toStdString();
+            found[OldPathParts(file).back()].push_back(file);
+        }
+        for (int flip = 0; flip < 2; ++flip) {
+            std::vector<MissingEntry> asked = entries;
+            if (flip == 1)
+                std::reverse(asked.begin(), asked.end());
+            const FindOutcome outcome = MatchMissing(asked, found, names);
+            QStringList got;
+            for (const Relink& relink : outcome.relinked) {
+                got << QString::number(relink.row) + " relinked " + QString::fromStdString(relink.path);
+                QCOMPARE(relink.oldPath, std::find_if(entries.begin(), entries.end(), [&](const MissingEntry& e) {
+                                             return e.row == relink.row;
+                                         })->path);
+            }
+            for (const MissingEntry& entry : outcome.ambiguous)
+                got << QString::number(entry.row) + " tie";
+            for (const MissingEntry& entry : outcome.taken)
+                got << QString::number(entry.row) + " taken";
+            for (const MissingEntry& entry : outcome.notFound)
+                got << QString::number(entry.row) + " none";
+            std::sort(got.begin(), got.end());
+            QCOMPARE(got, expected);
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
 }
 
 void tst_Relink::searchTree()
@@ -160,28 +237,32 @@ void tst_Relink::searchTree()
     QCOMPARE(::symlink(m_root.c_str(), path("/tree/loop").c_str()), 0);
     const FileNames names{"a.mp3", "b.mp3", "c.mp3", "d.mp3", "gone.mp3"};
     FoundFiles found;
-    std::atomic<bool> cancel{false};
-    std::atomic<int> folders{0};
-    QVERIFY(FindFilesByName(path("/tree"), names, found, cancel, &folders));
+    const FolderTreeWalk walk = FindFilesByName(path("/tree"), names, found);
+    QVERIFY(walk.rootRead && !walk.cancelled);
     std::vector<std::string> a = found["a.mp3"];
     std::sort(a.begin(), a.end());
     QVERIFY(a == (std::vector<std::string>{path("/tree/Artist/Album/a.mp3"), path("/tree/Other/a.mp3")}));
     QVERIFY(found["b.mp3"] == std::vector<std::string>{path("/tree/deep/er/and/deeper/b.mp3")});
     QVERIFY(found["d.mp3"] == std::vector<std::string>{path("/tree/.hidden/d.mp3")});
     QVERIFY(found.count("c.mp3") == 0 || found["c.mp3"].empty());
-    QCOMPARE(folders.load(), 10);
+    QCOMPARE(walk.folders, 10);
 
     FoundFiles none;
-    QVERIFY(!FindFilesByName(path("/absent"), names, none, cancel));
+    QVERIFY(!FindFilesByName(path("/absent"), names, none).rootRead);
 }
 
 void tst_Relink::searchCancelled()
 {
     make("/tree/x/a.mp3");
-    FoundFiles found;
-    std::atomic<bool> cancel{true};
-    QVERIFY(FindFilesByName(path("/tree"), {"a.mp3"}, found, cancel));
-    QVERIFY(found.empty());
+    make("/tree/y/a.mp3");
+    int asked = 0;
+    const FindOutcome outcome = FindMissing(path("/tree"), {{0, "/old/x/a.mp3"}}, {}, [&](int folders) {
+        asked = folders;
+        return false;
+    });
+    QCOMPARE(asked, 1);
+    QVERIFY(outcome.cancelled && outcome.listed);
+    QVERIFY(outcome.relinked.empty() && outcome.notFound.empty());
 }
 
 void tst_Relink::jobReportsOutcome()
@@ -193,7 +274,8 @@ void tst_Relink::jobReportsOutcome()
     make("/tree/2/c.mp3");
     FindMissingJob job;
     QSignalSpy finished(&job, &FindMissingJob::finished);
-    job.start(path("/tree"), {{0, "/gone/Artist/Album/a.mp3"}, {1, "/gone/b.mp3"}, {2, "/gone/c.mp3"}, {3, "/gone/z.mp3"}});
+    job.start(path("/tree"), {{0, "/gone/Artist/Album/a.mp3"}, {1, "/gone/b.mp3"}, {2, "/gone/c.mp3"}, {3, "/gone/z.mp3"}},
+              {});
     QVERIFY(finished.wait(10000));
     const auto outcome = finished.at(0).at(0).value<FindOutcome>();
     QVERIFY(!outcome.cancelled && outcome.listed);
@@ -206,13 +288,30 @@ void tst_Relink::jobReportsOutcome()
     QCOMPARE(outcome.notFound[0].row, 3);
 }
 
+void tst_Relink::jobCancelled()
+{
+    for (int i = 0; i < 50; ++i)
+        make(QStringLiteral("/tree/%1/a.mp3").arg(i).toUtf8().constData());
+    FindMissingJob job;
+    QSignalSpy finished(&job, &FindMissingJob::finished);
+    job.start(path("/tree"), {{0, "/gone/a.mp3"}}, {});
+    job.cancel();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.size(), 1);
+    const auto outcome = finished.at(0).at(0).value<FindOutcome>();
+    QVERIFY(outcome.cancelled);
+    QVERIFY(outcome.relinked.empty());
+    QVERIFY(!job.isRunning());
+}
+
 void tst_Relink::commandIsOneUndoStep()
 {
     PlaylistModel model;
     model.assign({{"a.mp3", "/old/a.mp3"}, {"keep.mp3", "/x/keep.mp3"}, {"b.mp3", "/old/b.mp3"}});
     QSignalSpy changed(&model, &PlaylistModel::dataChanged);
     QUndoStack stack;
-    stack.push(new RelinkCommand(&model, {{0, {"A", "/new/a.mp3"}}, {2, {"B", "/new/b.mp3"}}}, "Find Missing Files"));
+    stack.push(new RelinkCommand(&model, {{0, {"A", "/new/a.mp3"}}, {2, {"B", "/new/b.mp3"}}}, nullptr,
+                                 "Find Missing Files"));
     QCOMPARE(changed.size(), 2);
     QCOMPARE(model.at(0).path, std::string("/new/a.mp3"));
     QCOMPARE(model.at(0).name, QStringLiteral("A"));
@@ -225,6 +324,108 @@ void tst_Relink::commandIsOneUndoStep()
     QCOMPARE(model.at(2).path, std::string("/old/b.mp3"));
     stack.redo();
     QCOMPARE(model.at(2).name, QStringLiteral("B"));
+}
+
+namespace {
+PlaylistEntry TestNaming(std::string path)
+{
+    return {QStringLiteral("named ") + QString::fromStdString(path), std::move(path)};
+}
+} // namespace
+
+void tst_Relink::relinkThroughEditing_data()
+{
+    // The list's paths (an empty one is a blank line), the repairs as "row:old:new", the list
+    // afterwards and the doubles removed.
+    QTest::addColumn<bool>("holdsEachFileOnce");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("repairs");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QStringList>("removed");
+    QTest::newRow("plain") << true << QStringList{"/a", "/gone/b", "/c"} << QStringList{"1:/gone/b:/new/b"}
+                           << QStringList{"/a", "/new/b", "/c"} << QStringList{};
+    QTest::newRow("repaired into an earlier entry's file: the repaired one goes")
+        << true << QStringList{"/a", "/x/b", "/gone/b", "/c"} << QStringList{"2:/gone/b:/x/b"}
+        << QStringList{"/a", "/x/b", "/c"} << QStringList{"/x/b"};
+    QTest::newRow("repaired into a later entry's file: the later one goes")
+        << true << QStringList{"/gone/b", "/a", "/x/b"} << QStringList{"0:/gone/b:/x/b"}
+        << QStringList{"/x/b", "/a"} << QStringList{"/x/b"};
+    QTest::newRow("two repairs into one file") << true << QStringList{"/g1/b", "/a", "/g2/b"}
+                                               << QStringList{"0:/g1/b:/x/b", "2:/g2/b:/x/b"}
+                                               << QStringList{"/x/b", "/a"} << QStringList{"/x/b"};
+    QTest::newRow("the editor keeps doubles, and its blank lines")
+        << false << QStringList{"/a", "", "/x/b", "/gone/b"} << QStringList{"3:/gone/b:/x/b"}
+        << QStringList{"/a", "", "/x/b", "/x/b"} << QStringList{};
+    QTest::newRow("a row that no longer names its old path is left") << true << QStringList{"/a", "/other"}
+                                                                     << QStringList{"1:/gone/b:/new/b", "5:/a:/z"}
+                                                                     << QStringList{"/a", "/other"} << QStringList{};
+}
+
+void tst_Relink::relinkThroughEditing()
+{
+    QFETCH(bool, holdsEachFileOnce);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, repairs);
+    QFETCH(QStringList, after);
+    QFETCH(QStringList, removed);
+    PlaylistEditing editing(holdsEachFileOnce ? DoubleRows : BlankRows, TestNaming);
+    std::vector<PlaylistEntry> entries;
+    for (const QString& path : before)
+        entries.push_back(path.isEmpty() ? PlaylistEntry{} : TestNaming(path.toStdString()));
+    editing.load(std::move(entries));
+    std::vector<Relink> relinks;
+    for (const QString& repair : repairs)
+        relinks.push_back({repair.section(':', 0, 0).toInt(), repair.section(':', 1, 1).toStdString(),
+                           repair.section(':', 2).toStdString()});
+    const auto paths = [&] {
+        QStringList shown;
+        for (int row = 0; row < editing.model()->count(); ++row)
+            shown << QString::fromStdString(editing.model()->at(row).path);
+        return shown;
+    };
+    const RelinkResult result = editing.relink(relinks, "Find Missing Files");
+    QCOMPARE(paths(), after);
+    // A repaired entry is named as the window names its entries.
+    for (int row = 0; row < editing.model()->count(); ++row)
+        if (!editing.model()->at(row).path.empty())
+            QCOMPARE(editing.model()->at(row).name, TestNaming(editing.model()->at(row).path).name);
+    QStringList gone;
+    for (const std::string& path : result.doublesRemoved)
+        gone << QString::fromStdString(path);
+    QCOMPARE(gone, removed);
+    const bool changed = after != before;
+    QCOMPARE(editing.undoStack()->count(), changed ? 1 : 0);
+    if (changed) {
+        QCOMPARE(editing.undoStack()->undoText(), QStringLiteral("Find Missing Files"));
+        editing.undoStack()->undo();
+        QCOMPARE(paths(), before);
+        editing.undoStack()->redo();
+        QCOMPARE(paths(), after);
+    }
+}
+
+void tst_Relink::summaries()
+{
+    FindOutcome outcome;
+    outcome.ambiguous = {{3, "/old/tie.mp3"}};
+    outcome.taken = {{4, "/old/taken.mp3"}};
+    RelinkResult applied;
+    applied.relinked = {{0, "/old/a.mp3", "/new/a.mp3"}};
+    applied.doublesRemoved = {"/new/a.mp3"};
+    QCOMPARE(FindMissingSummary(outcome, applied),
+             QString::fromUtf8("Relinked: 1\n    /old/a.mp3 \u2192 /new/a.mp3\n\n"
+                               "Removed as doubles, the playlist holds each file once: 1\n    /new/a.mp3\n\n"
+                               "Left alone, several files fit equally well: 1\n    /old/tie.mp3\n\n"
+                               "Left alone, the file that fits best belongs to another entry: 1\n    /old/taken.mp3\n\n"
+                               "Not found: 0"));
+    QCOMPARE(RelinkDoublesSummary({}), QString());
+    std::vector<MissingEntry> removed;
+    for (int i = 0; i < 12; ++i)
+        removed.push_back({i, "/gone/" + std::to_string(i) + ".mp3"});
+    const QString text = RemovedMissingSummary(removed);
+    QVERIFY2(text.startsWith("Entries removed, their files are missing: 12\n    /gone/0.mp3\n    /gone/1.mp3")
+                 && text.endsWith(" more"),
+             qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(tst_Relink)

@@ -5,6 +5,7 @@
 #include "listbox.h"
 #include "mp3writer.h"
 #include "nativepath.h"
+#include "playlistediting.h"
 #include "playlistmenu.h"
 #include "playlistmodel.h"
 
@@ -44,6 +45,7 @@ private:
     std::unique_ptr<FakeMessageBoxes> m_messages;
     std::unique_ptr<QWidget> m_window;
     ListBox* m_list = nullptr;
+    PlaylistEditing* m_editing = nullptr;
     PlaylistModel* m_model = nullptr;
     QUndoStack* m_undo = nullptr;
 };
@@ -55,12 +57,13 @@ void tst_DuplicatesDialog::init()
     m_messages = std::make_unique<FakeMessageBoxes>();
     m_window = std::make_unique<QWidget>();
     m_list = new ListBox(m_window.get());
-    m_model = new PlaylistModel(m_window.get());
-    m_undo = new QUndoStack(m_window.get());
-    m_model->setUndoStack(m_undo);
+    // As the editor keeps them: one path may stand twice.
+    m_editing = new PlaylistEditing(BlankRows, EntryForFile, m_window.get());
+    m_model = m_editing->model();
+    m_undo = m_editing->undoStack();
     m_list->setListModel(m_model);
     (new QVBoxLayout(m_window.get()))->addWidget(m_list);
-    new PlaylistMenu(m_list, m_model, m_undo, [](const std::string& p) { return DisplayPath(NativeFileName(p)); });
+    new PlaylistMenu(m_list, m_editing);
     m_window->resize(400, 300);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -87,8 +90,8 @@ void tst_DuplicatesDialog::fill(const std::vector<std::string>& paths)
 {
     std::vector<PlaylistEntry> entries;
     for (const std::string& p : paths)
-        entries.push_back({DisplayPath(NativeFileName(p)), p});
-    m_model->assign(std::move(entries));
+        entries.push_back(EntryForFile(p));
+    m_editing->load(std::move(entries));
 }
 
 QStringList tst_DuplicatesDialog::names() const
@@ -181,6 +184,8 @@ void tst_DuplicatesDialog::slowSearchShowsProgressAndCancels()
     QVERIFY(action()->progressDialog() == nullptr || !action()->progressDialog()->isVisible());
     QTRY_VERIFY(action()->progressDialog() != nullptr && action()->progressDialog()->isVisible());
     QVERIFY(elapsed.elapsed() >= DuplicatesAction::kProgressDelayMs);
+    // While it runs, no other job of the menu starts, nor a second search.
+    QCOMPARE(EnabledContextActions(m_list), QStringList{});
     QCOMPARE(action()->progressDialog()->windowTitle(), QString("Find Duplicates"));
     QTRY_COMPARE(action()->progressDialog()->findChild<QLabel*>()->text(),
                  QString("Comparing the contents of 2 files of equal size"));

@@ -1,6 +1,8 @@
+#include "contextmenu.h"
 #include "exportdialog.h"
 #include "fakeshell.h"
 #include "listbox.h"
+#include "playlistediting.h"
 #include "playlistmenu.h"
 #include "playlistmodel.h"
 #include "nativepath.h"
@@ -13,13 +15,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
-// The playlist's context menu through a real list and model, with fake dialogs and message boxes.
+// The playlist's context menu through a real list and the main window's editing (each file
+// once, entries named by their files), with fake dialogs and message boxes.
 class tst_PlaylistMenu final : public QObject {
     Q_OBJECT
 
@@ -31,7 +35,10 @@ private slots:
     void actionsFollowTheList();
     void locate_data();
     void locate();
+    void locateIntoAnotherEntrysFile();
     void findMissingFiles();
+    void findMissingCancelled();
+    void removeMissingEntries();
     void exportToFolder();
 
 private:
@@ -49,9 +56,9 @@ private:
     std::unique_ptr<FakeMessageBoxes> m_messages;
     std::unique_ptr<QWidget> m_window;
     ListBox* m_list = nullptr;
+    PlaylistEditing* m_editing = nullptr;
     PlaylistModel* m_model = nullptr;
     QUndoStack* m_undo = nullptr;
-    PlaylistMenu* m_menu = nullptr;
 };
 
 void tst_PlaylistMenu::init()
@@ -63,15 +70,13 @@ void tst_PlaylistMenu::init()
     m_messages = std::make_unique<FakeMessageBoxes>();
     m_window = std::make_unique<QWidget>();
     m_list = new ListBox(m_window.get());
-    m_model = new PlaylistModel(m_window.get());
-    m_undo = new QUndoStack(m_window.get());
+    m_editing = new PlaylistEditing(DoubleRows, EntryForFile, m_window.get());
+    m_model = m_editing->model();
+    m_undo = m_editing->undoStack();
     m_list->setListModel(m_model);
     m_list->setGreyedRole(PlaylistModel::MissingRole);
     (new QVBoxLayout(m_window.get()))->addWidget(m_list);
-    // Names as the main window shows them: file names.
-    m_menu = new PlaylistMenu(
-        m_list, m_model, m_undo, [](const std::string& p) { return DisplayPath(NativeFileName(p)); },
-        [] { return QStringLiteral("Road Trip"); });
+    new PlaylistMenu(m_list, m_editing, [] { return QStringLiteral("Road Trip"); });
     m_window->resize(400, 300);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -137,35 +142,26 @@ void tst_PlaylistMenu::opensByMouseAndKeys()
     } else {
         QTest::keyClick(m_list, Qt::Key_F10, Qt::ShiftModifier);
     }
-    QTRY_VERIFY(m_menu->menu()->isVisible());
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QCOMPARE(menu->objectName(), QStringLiteral("mnuPlaylist"));
     QCOMPARE(m_list->ListIndex(), selected);
     QStringList texts;
-    for (QAction* action : m_menu->menu()->actions())
+    for (QAction* action : menu->actions())
         if (!action->isSeparator())
             texts << action->text();
-    QCOMPARE(texts, (QStringList{"&Locate...", "&Find Missing Files...", "Find &Duplicates...", "&Export..."}));
-    m_menu->menu()->hide();
+    QCOMPARE(texts, (QStringList{"&Locate...", "&Find Missing Files...", "&Remove Missing Entries", "Find &Duplicates...", "&Export..."}));
+    menu->hide();
 }
 
 void tst_PlaylistMenu::actionsFollowTheList()
 {
-    auto open = [this] {
-        QTest::keyClick(m_list, Qt::Key_Menu);
-        m_menu->menu()->hide();
-    };
-    m_list->setFocus();
-    open();
-    QVERIFY(!m_menu->locateAction()->isEnabled());
-    QVERIFY(!m_menu->findMissingAction()->isEnabled());
-    QVERIFY(!m_menu->exportAction()->isEnabled());
+    QCOMPARE(EnabledContextActions(m_list), QStringList{});
 
     fill({file("a.mp3"), file("b.mp3")});
     m_list->SetListIndex(1);
-    open();
-    QVERIFY(!m_menu->locateAction()->isEnabled());
-    QVERIFY(m_menu->findMissingAction()->isEnabled());
-    QVERIFY(m_menu->exportAction()->isEnabled());
-    m_menu->findMissingAction()->trigger();
+    QCOMPARE(EnabledContextActions(m_list), (QStringList{"&Find Missing Files...", "Find &Duplicates...", "&Export..."}));
+    QVERIFY(PickFromContextMenu(m_list, 1, "&Find Missing Files..."));
     QCOMPARE(m_messages->shown.size(), 1);
     QCOMPARE(m_messages->shown[0].text, QStringLiteral("No entry of this playlist is missing."));
     QVERIFY(m_folders->requests.isEmpty());
@@ -173,12 +169,22 @@ void tst_PlaylistMenu::actionsFollowTheList()
     // The list has shown the entry as there; it moves away while the list is open.
     QVERIFY(!m_model->index(1).data(PlaylistModel::MissingRole).toBool());
     QVERIFY(QFile::rename(m_dir->filePath("b.mp3"), m_dir->filePath("moved.mp3")));
-    open();
-    QVERIFY(m_menu->locateAction()->isEnabled());
-    m_folders->answers << m_dir->path();
-    m_menu->findMissingAction()->trigger();
+    QCOMPARE(EnabledContextActions(m_list),
+             (QStringList{"&Locate...", "&Find Missing Files...", "&Remove Missing Entries", "Find &Duplicates...",
+                          "&Export..."}));
     QVERIFY(m_model->index(1).data(PlaylistModel::MissingRole).toBool());
+    // Only the entry the menu acts on decides Locate; any greyed one offers the others.
+    m_list->SetListIndex(0);
+    QCOMPARE(EnabledContextActions(m_list),
+             (QStringList{"&Find Missing Files...", "&Remove Missing Entries", "Find &Duplicates...", "&Export..."}));
+    m_folders->answers << m_dir->path();
+    QVERIFY(PickFromContextMenu(m_list, 1, "&Find Missing Files..."));
+    auto* progress = m_window->findChild<QProgressDialog*>("dlgFindMissing");
+    QVERIFY(progress != nullptr);
+    // While the search runs, no other job or repair starts.
+    QCOMPARE(EnabledContextActions(m_list), QStringList{});
     QTRY_COMPARE(m_messages->shown.size(), 2);
+    QVERIFY(!progress->isVisible());
     QVERIFY(m_messages->shown[1].text.startsWith("Relinked: 0"));
 }
 
@@ -205,7 +211,7 @@ void tst_PlaylistMenu::locate()
     m_list->SetListIndex(0);
     m_files->answers << QStringList{m_dir->filePath("new/a.mp3")};
     m_messages->answers << answer;
-    m_menu->locateAction()->trigger();
+    QVERIFY(PickFromContextMenu(m_list, 0, "&Locate..."));
 
     QCOMPARE(m_files->requests.size(), 1);
     QCOMPARE(m_files->requests[0].initDir, m_dir->path());
@@ -222,6 +228,22 @@ void tst_PlaylistMenu::locate()
     QCOMPARE(names(), before);
 }
 
+void tst_PlaylistMenu::locateIntoAnotherEntrysFile()
+{
+    // Each file once: the entry located to a file the list holds already goes, and the message says so.
+    fill({file("a.mp3"), path("old/b.mp3"), file("c.mp3")});
+    m_files->answers << QStringList{m_dir->filePath("a.mp3")};
+    QVERIFY(PickFromContextMenu(m_list, 1, "&Locate..."));
+    QCOMPARE(names(), (QStringList{"a.mp3=" + m_dir->filePath("a.mp3"), "c.mp3=" + m_dir->filePath("c.mp3")}));
+    QCOMPARE(m_messages->shown.size(), 1);
+    QCOMPARE(m_messages->shown[0].text,
+             "Removed as doubles, the playlist holds each file once: 1\n    " + m_dir->filePath("a.mp3"));
+    QCOMPARE(m_undo->count(), 1);
+    m_undo->undo();
+    QCOMPARE(m_model->at(1).path, path("old/b.mp3"));
+    QCOMPARE(m_model->count(), 3);
+}
+
 void tst_PlaylistMenu::findMissingFiles()
 {
     file("tree/Artist/Album/a.mp3");
@@ -229,24 +251,67 @@ void tst_PlaylistMenu::findMissingFiles()
     file("tree/x/b.mp3");
     file("tree/1/c.mp3");
     file("tree/2/c.mp3");
-    fill({path("old/Artist/Album/a.mp3"), path("old/b.mp3"), file("here.mp3"), path("old/c.mp3"), path("old/z.mp3")});
+    file("tree/elsewhere/here.mp3");
+    // A tie at the top with a worse file after it; the worse one must not hide the tie.
+    file("tree/A/Album/x.mp3");
+    file("tree/B/Album/x.mp3");
+    file("tree/W2/Other/x.mp3");
+    fill({path("old/Artist/Album/a.mp3"), path("old/b.mp3"), file("here.mp3"), path("old/c.mp3"), path("old/z.mp3"),
+          path("old/Album/x.mp3")});
     const QStringList before = names();
     m_folders->answers << m_dir->filePath("tree");
-    m_menu->findMissingAction()->trigger();
-    QVERIFY(m_menu->progressDialog() != nullptr);
+    QVERIFY(PickFromContextMenu(m_list, 0, "&Find Missing Files..."));
     QTRY_COMPARE(m_messages->shown.size(), 1);
-    QVERIFY(!m_menu->progressDialog()->isVisible());
 
     QCOMPARE(m_model->at(0).path, path("tree/Artist/Album/a.mp3"));
     QCOMPARE(m_model->at(1).path, path("tree/x/b.mp3"));
     QCOMPARE(m_model->at(1).name, QStringLiteral("b.mp3"));
+    QCOMPARE(m_model->at(2).path, path("here.mp3"));
     QCOMPARE(m_model->at(3).path, path("old/c.mp3"));
-    const QString text = m_messages->shown[0].text;
-    QVERIFY2(text.startsWith("Relinked: 2") && text.contains("Left alone, several files fit equally well: 1\n    "
-                                                                     + m_dir->filePath("old/c.mp3"))
-                 && text.contains("Not found: 1\n    " + m_dir->filePath("old/z.mp3")),
-             qPrintable(text));
+    QCOMPARE(m_model->at(5).path, path("old/Album/x.mp3"));
+    const QString arrow = QString::fromUtf8(" \u2192 ");
+    QCOMPARE(m_messages->shown[0].text,
+             "Relinked: 2\n    " + m_dir->filePath("old/Artist/Album/a.mp3") + arrow
+                 + m_dir->filePath("tree/Artist/Album/a.mp3") + "\n    " + m_dir->filePath("old/b.mp3") + arrow
+                 + m_dir->filePath("tree/x/b.mp3") + "\n\nLeft alone, several files fit equally well: 2\n    "
+                 + m_dir->filePath("old/c.mp3") + "\n    " + m_dir->filePath("old/Album/x.mp3") + "\n\nNot found: 1\n    "
+                 + m_dir->filePath("old/z.mp3"));
     QCOMPARE(m_undo->count(), 1);
+    m_undo->undo();
+    QCOMPARE(names(), before);
+}
+
+void tst_PlaylistMenu::findMissingCancelled()
+{
+    for (int i = 0; i < 200; ++i)
+        file(QStringLiteral("tree/%1/a.mp3").arg(i));
+    fill({path("old/a.mp3")});
+    m_folders->answers << m_dir->filePath("tree");
+    QVERIFY(PickFromContextMenu(m_list, 0, "&Find Missing Files..."));
+    auto* progress = m_window->findChild<QProgressDialog*>("dlgFindMissing");
+    QVERIFY(progress != nullptr && progress->isVisible());
+    auto* cancel = progress->findChild<QPushButton*>();
+    QVERIFY(cancel != nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QTRY_COMPARE(m_messages->shown.size(), 1);
+    QCOMPARE(m_messages->shown[0].text, QStringLiteral("The search was cancelled. Nothing was changed."));
+    QCOMPARE(m_model->at(0).path, path("old/a.mp3"));
+    QCOMPARE(m_undo->count(), 0);
+}
+
+void tst_PlaylistMenu::removeMissingEntries()
+{
+    fill({file("a.mp3"), path("gone/b.mp3"), file("c.mp3"), path("gone/d.mp3")});
+    const QStringList before = names();
+    QVERIFY(PickFromContextMenu(m_list, 0, "&Remove Missing Entries"));
+    QCOMPARE(names(), (QStringList{"a.mp3=" + m_dir->filePath("a.mp3"), "c.mp3=" + m_dir->filePath("c.mp3")}));
+    QCOMPARE(m_messages->shown.size(), 1);
+    QCOMPARE(m_messages->shown[0].text, "Entries removed, their files are missing: 2\n    "
+                                            + m_dir->filePath("gone/b.mp3") + "\n    " + m_dir->filePath("gone/d.mp3"));
+    QCOMPARE(m_undo->count(), 1);
+    QCOMPARE(m_undo->undoText(), QStringLiteral("Remove Missing Entries"));
+    // Nothing greyed is left, so it is no longer offered.
+    QVERIFY(!EnabledContextActions(m_list).contains("&Remove Missing Entries"));
     m_undo->undo();
     QCOMPARE(names(), before);
 }
@@ -261,9 +326,9 @@ void tst_PlaylistMenu::exportToFolder()
     other.close();
     m_folders->answers << m_dir->filePath("stick");
     m_messages->answers << QMessageBox::No;
-    m_menu->exportAction()->trigger();
+    QVERIFY(PickFromContextMenu(m_list, 0, "&Export..."));
 
-    ExportDialog* dialog = m_menu->exportDialog();
+    auto* dialog = m_window->findChild<ExportDialog*>();
     QVERIFY(dialog != nullptr && dialog->isVisible());
     QCOMPARE(dialog->findChild<QLineEdit*>("txtName")->text(), QStringLiteral("Road Trip"));
     QVERIFY(dialog->findChild<QCheckBox*>("chkNumber")->isChecked());

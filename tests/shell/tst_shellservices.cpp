@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -225,7 +226,8 @@ void WriteFile(const QString& path, const QByteArray& text)
     file.write(text);
 }
 
-const QByteArray kEntry = "[Desktop Entry]\nType=Application\nName=Viewer\nExec=viewer %f\n";
+// A program the test's PATH holds, so that GIO takes the entry as installed.
+const QByteArray kEntry = "[Desktop Entry]\nType=Application\nName=Viewer\nExec=true %f\n";
 
 } // namespace
 
@@ -236,20 +238,26 @@ void tst_ShellServices::desktopProgram_data()
     QTest::addColumn<bool>("found");
     const QString cache = "share/applications/mimeinfo.cache";
     const QString entry = "share/applications/viewer.desktop";
+    const QString cached = "[MIME Cache]\napplication/vnd.ms-htmlhelp=viewer.desktop;\n";
+    const QString removed = "[Removed Associations]\napplication/vnd.ms-htmlhelp=viewer.desktop;\n";
     QTest::newRow("nothing registered") << QStringList{} << false;
-    QTest::newRow("cache names an installed entry")
-        << QStringList{cache, "[MIME Cache]\napplication/vnd.ms-htmlhelp=viewer.desktop;\n", entry, kEntry} << true;
-    QTest::newRow("cache names a missing entry")
-        << QStringList{cache, "[MIME Cache]\napplication/vnd.ms-htmlhelp=viewer.desktop;\n"} << false;
+    QTest::newRow("cache names an installed entry") << QStringList{cache, cached, entry, kEntry} << true;
+    QTest::newRow("cache names a missing entry") << QStringList{cache, cached} << false;
     QTest::newRow("registered under an alias")
         << QStringList{cache, "[MIME Cache]\napplication/x-chm=viewer.desktop;\n", entry, kEntry} << true;
     QTest::newRow("another type only")
         << QStringList{cache, "[MIME Cache]\ntext/html=viewer.desktop;\n", entry, kEntry} << false;
+    QTest::newRow("its program is not installed")
+        << QStringList{cache, cached, entry, "[Desktop Entry]\nType=Application\nName=V\nExec=no-such-viewer-here %f\n"}
+        << false;
     QTest::newRow("user's default")
         << QStringList{"config/mimeapps.list", "[Default Applications]\napplication/vnd.ms-htmlhelp=mine.desktop\n",
                        "data/applications/mine.desktop", kEntry}
         << true;
-    QTest::newRow("added association")
+    QTest::newRow("default names a missing entry")
+        << QStringList{"config/mimeapps.list", "[Default Applications]\napplication/vnd.ms-htmlhelp=gone.desktop\n"}
+        << false;
+    QTest::newRow("added by the system")
         << QStringList{"etc/mimeapps.list", "[Added Associations]\napplication/vnd.ms-htmlhelp=viewer.desktop;\n",
                        entry, kEntry}
         << true;
@@ -258,17 +266,16 @@ void tst_ShellServices::desktopProgram_data()
                        entry, kEntry}
         << true;
     QTest::newRow("removed by the user")
-        << QStringList{cache, "[MIME Cache]\napplication/vnd.ms-htmlhelp=viewer.desktop;\n", entry, kEntry,
-                       "config/mimeapps.list", "[Removed Associations]\napplication/vnd.ms-htmlhelp=viewer.desktop;\n"}
-        << false;
+        << QStringList{cache, cached, entry, kEntry, "config/mimeapps.list", removed} << false;
     QTest::newRow("one removed, another left")
         << QStringList{cache, "[MIME Cache]\napplication/vnd.ms-htmlhelp=viewer.desktop;other.desktop;\n", entry, kEntry,
-                       "share/applications/other.desktop", kEntry,
-                       "config/mimeapps.list", "[Removed Associations]\napplication/vnd.ms-htmlhelp=viewer.desktop;\n"}
+                       "share/applications/other.desktop", kEntry, "config/mimeapps.list", removed}
         << true;
-    QTest::newRow("type named in another section")
-        << QStringList{"config/mimeapps.list", "[Other]\napplication/vnd.ms-htmlhelp=viewer.desktop\n", entry, kEntry}
-        << false;
+    // The user's own list outranks the system's, whose removal stops only what lies below it.
+    QTest::newRow("removed by the system, added by the user")
+        << QStringList{"etc/mimeapps.list", removed, entry, kEntry, "config/mimeapps.list",
+                       "[Added Associations]\napplication/vnd.ms-htmlhelp=viewer.desktop;\n"}
+        << true;
 }
 
 void tst_ShellServices::desktopProgram()
@@ -280,7 +287,11 @@ void tst_ShellServices::desktopProgram()
     for (qsizetype i = 0; i + 1 < files.size(); i += 2)
         WriteFile(dir.filePath(files[i]), files[i + 1].toUtf8());
     const XdgFolders xdg(dir.path());
-    QCOMPARE(DesktopHasProgramFor({"application/vnd.ms-htmlhelp", "application/x-chm"}), found);
+    QProcess asked;
+    asked.start(DUVORODE_DESKTOP_PROGRAM, {"application/vnd.ms-htmlhelp", "application/x-chm"});
+    QVERIFY(asked.waitForFinished(20000));
+    QCOMPARE(asked.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(asked.exitCode() == 0, found);
 }
 
 void tst_ShellServices::desktopProgramNeedsOpener()
@@ -289,7 +300,8 @@ void tst_ShellServices::desktopProgramNeedsOpener()
     QVERIFY(dir.isValid());
     WriteFile(dir.filePath("share/applications/mimeinfo.cache"),
               "[MIME Cache]\napplication/vnd.ms-htmlhelp=viewer.desktop;\napplication/x-chm=viewer.desktop;\n");
-    WriteFile(dir.filePath("share/applications/viewer.desktop"), kEntry);
+    WriteFile(dir.filePath("share/applications/viewer.desktop"),
+              "[Desktop Entry]\nType=Application\nName=Viewer\nExec=xdg-open %f\n");
     // The system's MIME database stays reachable so the file's type is known.
     const XdgFolders xdg(dir.path(), ":/usr/local/share:/usr/share");
     const QByteArray savedPath = qgetenv("PATH");

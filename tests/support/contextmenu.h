@@ -5,7 +5,25 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QStringList>
 #include <QTest>
+
+// Opens the list's context menu with the Menu key on the current entry and returns the texts
+// of its enabled actions, then closes it; empty when no menu opens.
+inline QStringList EnabledContextActions(QAbstractItemView* list)
+{
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Menu);
+    if (!QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }))
+        return {};
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QStringList enabled;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator() && action->isEnabled())
+            enabled << action->text();
+    menu->hide();
+    return enabled;
+}
 
 // Right-clicks the entry at row as the mouse does and picks the action of the menu that opens
 // whose text is given; false when no menu opens or it has no enabled action of that text.
