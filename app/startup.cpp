@@ -24,12 +24,8 @@ void OpenStartFiles(frmVarev& window, const StartRequest& request)
     }
     if (!tracks.empty()) {
         PlaylistEditing* playlist = window.playlist();
-        const int end = playlist->model()->count();
         // As if dropped at the end: playlists are read off this thread first.
-        if (playlists)
-            emit playlist->model()->playlistsDropped(tracks, end);
-        else
-            playlist->insertPaths(tracks, end);
+        playlist->takeIn(tracks, !playlists, playlist->model()->count());
     }
     const QString problems = StartProblemsMessage(request.problems);
     if (!problems.isEmpty()) {

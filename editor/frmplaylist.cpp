@@ -11,9 +11,12 @@
 #include "playlistmenu.h"
 #include "playlistreadjob.h"
 #include "savereport.h"
+#include "takeinprogress.h"
 #include "twips.h"
 #include "undokeys.h"
 #include "windowsetup.h"
+
+#include <algorithm>
 
 #include <QCloseEvent>
 #include <QDir>
@@ -71,13 +74,14 @@ void frmPlaylist::createControls()
     txtPath = Named(outsideTextBox(this), "txtPath");
 
     // Add keeps a track that is there already; only blank lines are tidied away.
-    m_editing = new PlaylistEditing(BlankRows, EntryForPath, this);
+    m_editing = new PlaylistEditing(BlankRows, PathText, this);
     m_reader = new PlaylistReadJob(this);
     lstPlay = Named(new ListBox(this), "lstPlay");
     lstPlay->setListModel(m_editing->model());
     lstPlay->setGreyedRole(PlaylistModel::MissingRole);
     lstPlay->setEntryDrops(true);
     new PlaylistMenu(lstPlay, m_editing, [this] { return txtPlaylistName->text(); });
+    new TakeInProgress(m_editing, this);
 
     const auto label = [this](const char* name, Qt::Alignment alignment) {
         auto* caption = Named(new QLabel(this), name);
@@ -114,6 +118,9 @@ void frmPlaylist::placeControls()
     lblTracks->setGeometry(TwipsRect(4800, 120, 1575, 195));
     lblSize2->setGeometry(TwipsRect(2453, 120, 2055, 195));
     lblTimeTotal2->setGeometry(TwipsRect(240, 120, 2055, 195));
+    // A face whose lines are taller than the design's rounds up a pixel: the captions grow down into the gap below.
+    for (QLabel* caption : {lblPlaylistName, lblTracks, lblSize2, lblTimeTotal2})
+        caption->resize(caption->width(), std::max(caption->height(), caption->fontMetrics().height()));
     imgSave->setGeometry(TwipsRect(6480, 4104, 360, 360));
     cmdDown->setGeometry(TwipsRect(6480, 1656, 360, 360));
     imgAdd->setGeometry(TwipsRect(6480, 3288, 360, 360));
@@ -136,8 +143,8 @@ void frmPlaylist::connectControls()
     connect(imgAdd, &ImageButton::clicked, this, &frmPlaylist::imgAdd_Click);
     connect(imgSave, &ImageButton::clicked, this, &frmPlaylist::imgSave_Click);
     connect(cmdClose, &ImageButton::clicked, this, &frmPlaylist::cmdClose_Click);
-    connect(m_editing, &PlaylistEditing::droppedPlaylistsTakenIn, this, [this](const QString& message) {
-        MsgBox(messageOwner(), message, tr("Dropped Playlist"), QMessageBox::Information);
+    connect(m_editing, &PlaylistEditing::takenIn, this, [this](const QString& message) {
+        MsgBox(messageOwner(), message, tr("Drop"), QMessageBox::Information);
     });
     const DisplaySeparators sep = CurrentSeparators();
     connect(m_editing, &PlaylistEditing::totalsProgressed, this,
@@ -177,7 +184,8 @@ bool frmPlaylist::PlaylistRead_Done()
         return false;
     }
 
-    SendHorizontalExtent(lstPlay, ListExtentPixels(kListWidthTwips, ScreenTwipsPerPixelX(lstPlay)));
+    SendHorizontalExtent(lstPlay, ListExtentPixels(static_cast<int>(kListWidthTwips * LayoutScale()),
+                                                   ScreenTwipsPerPixelX(lstPlay)));
     txtDir->setText(m_reading.listsDir);
     txtPath->setText(m_reading.path);
     // A load starts the dialog afresh.
@@ -189,7 +197,7 @@ bool frmPlaylist::PlaylistRead_Done()
     const QString fileName = QFileInfo(m_reading.path).fileName();
     if (fileName != m_reading.name + QStringLiteral(".m3u"))
         txtPlaylistName->setText(fileName);
-    m_editing->load(std::move(read.entries));
+    m_editing->loadPaths(std::move(read.paths), std::move(read.forTotals));
     m_editing->setSourceFile(m_reading.path);
     m_hasPlaylist = true;
     emit playlistLoaded();
@@ -222,8 +230,15 @@ void frmPlaylist::showReadProgress()
 
 void frmPlaylist::reportUnreadable(const QString& playlistPath, const QString& reason)
 {
+    // The reason stands on a line of its own: a sentence, whether it came as one or as a clause.
+    QString line = reason;
+    if (!line.isEmpty()) {
+        line[0] = line[0].toUpper();
+        if (!line.endsWith(QLatin1Char('.')))
+            line += QLatin1Char('.');
+    }
     MsgBox(messageOwner(),
-           tr("The playlist \"%1\" could not be read.\n%2").arg(QDir::toNativeSeparators(playlistPath), reason), {},
+           tr("The playlist \"%1\" could not be read.\n%2").arg(QDir::toNativeSeparators(playlistPath), line), {},
            QMessageBox::Warning);
 }
 
@@ -249,6 +264,24 @@ void frmPlaylist::showTotals(const RunningTotals& totals, const DisplaySeparator
     for (const auto& [label, text] : {std::pair{lblTimeTotal2, captions.time}, std::pair{lblSize2, captions.size},
                                       std::pair{lblTracks, captions.tracks}})
         label->setText(text);
+    placeTotals();
+}
+
+void frmPlaylist::placeTotals()
+{
+    // One row: the time from its left end, the count from its right end, the size centred
+    // between them, each as wide as its text, so long figures push the size aside.
+    const QRect row = TwipsRect(240, 120, 6135, 195);
+    const int gap = LayoutPixels(120);
+    const auto place = [](QLabel* label, int left) {
+        label->setGeometry(left, label->y(), label->sizeHint().width(), label->height());
+    };
+    place(lblTimeTotal2, row.left());
+    place(lblTracks, row.right() + 1 - lblTracks->sizeHint().width());
+    const int width = lblSize2->sizeHint().width();
+    const int centred = TwipsRect(2453, 120, 2055, 195).center().x() - width / 2;
+    place(lblSize2, std::min(std::max(centred, lblTimeTotal2->geometry().right() + 1 + gap),
+                             lblTracks->x() - gap - width));
 }
 
 void frmPlaylist::cmdUp_Click()
@@ -283,7 +316,7 @@ void frmPlaylist::imgAdd_Click()
 void frmPlaylist::imgSave_Click()
 {
     // Blank entries count as tracks but add nothing to time or size.
-    if (m_editing->model()->ClearBlanks() > 0)
+    if (m_editing->tidy() > 0)
         lblTracks->setText(MakePlaylistTotalsCaptions({}, m_editing->model()->count(), CurrentSeparators()).tracks);
 
     CDlg1.InitDir = txtDir->text();
@@ -307,6 +340,8 @@ void frmPlaylist::imgSave_Click()
                != QMessageBox::Yes)
         return;
     const PlaylistSaveResult saved = m_editing->save(CDlg1.FileName, CDlg1.FileTitle, txtDir->text());
+    // Even a failed save may have written the copy in the lists folder.
+    emit playlistSaved();
     if (!saved.ok())
         ReportSaveFailure(this, saved);
 }
@@ -320,7 +355,8 @@ bool frmPlaylist::event(QEvent* event)
 {
     // Files may have gone or come back while another program had the focus.
     if (event->type() == QEvent::WindowActivate) {
-        m_editing->model()->recheckFiles();
+        if (m_editing->model()->recheckFiles())
+            UpdatePlaylistTotals();
         // Saved over meanwhile (by the main window or another program): with nothing to lose,
         // show what the file holds now; unsaved changes are warned about at the next save.
         if (!m_reader->isRunning() && !m_editing->hasUnsavedChanges() && m_editing->sourceChangedOnDisk())

@@ -37,6 +37,8 @@ public:
 signals:
     // The playlist that LoadPlaylist was given is in the list.
     void playlistLoaded();
+    // A save went to the file system: the lists folder may hold a new playlist.
+    void playlistSaved();
 
 protected:
     bool event(QEvent* event) override;
@@ -62,6 +64,7 @@ private:
     void reportUnreadable(const QString& playlistPath, const QString& reason);
     // The job reports at the screen's pace, so every call paints.
     void showTotals(const RunningTotals& totals, const DisplaySeparators& sep);
+    void placeTotals();
     QWidget* messageOwner();
 
     QLineEdit* txtDir = nullptr;

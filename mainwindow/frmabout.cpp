@@ -2,6 +2,7 @@
 
 #include "aboutconfig.h"
 #include "aboutpicture.h"
+#include "contrast.h"
 #include "focusring.h"
 #include "helpviewer.h"
 #include "imagebutton.h"
@@ -12,6 +13,7 @@
 #include "windowsetup.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -20,18 +22,19 @@
 
 namespace {
 
-// The box is laid out for an 8.25-point face, its two headings at 9.75 points bold.
+// The box is laid out for an 8.25-point face, its two headings at 9.75 points bold; both grow
+// with the layout when the interface font is larger.
 QFont FormFont()
 {
     QFont font = QApplication::font();
-    font.setPointSizeF(8.25);
+    font.setPointSizeF(8.25 * LayoutScale());
     return font;
 }
 
 QFont TitleFont()
 {
     QFont font = QApplication::font();
-    font.setPointSizeF(9.75);
+    font.setPointSizeF(9.75 * LayoutScale());
     font.setBold(true);
     return font;
 }
@@ -54,7 +57,7 @@ void SetTextColour(QLabel* label, const QColor& colour)
 void FitCaption(QPushButton* button)
 {
     QFont font = button->font();
-    while (button->sizeHint().width() > button->width() && font.pointSizeF() > 7.0) {
+    while (button->sizeHint().width() > button->width() && font.pointSizeF() > 7.0 * LayoutScale()) {
         font.setPointSizeF(font.pointSizeF() - 0.25);
         button->setFont(font);
     }
@@ -91,13 +94,10 @@ void frmAbout::createControls()
     picIcon->setToolTip(tr("Raziruro Software"));
 
     const QFont titleFont = TitleFont();
-    const QColor blue(0, 0, 255);
     lblTitle = Named(new QLabel(this), "lblTitle");
     lblTitle->setFont(titleFont);
-    SetTextColour(lblTitle, blue);
     lblVersion = Named(new QLabel(this), "lblVersion");
     lblVersion->setFont(titleFont);
-    SetTextColour(lblVersion, blue);
 
     Image1 = Named(new AboutPicture(QStringLiteral(":/images/about-image.svg"),
                                     TwipsRect(0, 0, 720, 720).size(), this), "Image1");
@@ -106,7 +106,6 @@ void frmAbout::createControls()
     lblDescription = Named(new QLabel(Frame2), "lblDescription");
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetTextColour(lblDescription, Qt::black);
     lblDescription->setText(tr("Duvorode builds MP3 playlists from the tracks in your folders. "
                                "Join the Raziruro mailing list for news of the program, "
                                "or visit Raziruro on the web."));
@@ -120,7 +119,6 @@ void frmAbout::createControls()
     lblDisclaimer = Named(new QLabel(Frame1), "lblDisclaimer");
     lblDisclaimer->setWordWrap(true);
     lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetTextColour(lblDisclaimer, Qt::black);
     lblDisclaimer->setText(tr("This program is provided \"as is\", without warranty of any kind, "
                               "express or implied. In no event shall Raziruro be liable for any "
                               "damages arising from its use. Copyright \u00a9 Raziruro. "
@@ -132,10 +130,32 @@ void frmAbout::createControls()
     Command4 = Named(new QPushButton(tr("&System Info"), this), "Command4");
     Command4->setToolTip(tr("Info about your computer"));
 
+    paintTexts();
+
     // The two link buttons show the hand whenever the mouse is over them.
     Command1->setCursor(HandCursor());
     Command2->setCursor(HandCursor());
     new FocusRing(this);
+}
+
+void frmAbout::paintTexts()
+{
+    // Blue headings and black text where the palette's window colour lets them be read; the
+    // palette's own text colour where it does not (a dark desktop theme, say).
+    const QPalette colours = palette();
+    const QColor window = colours.color(QPalette::Window);
+    const QColor text = colours.color(QPalette::WindowText);
+    for (QLabel* heading : {lblTitle, lblVersion})
+        SetTextColour(heading, ReadableOn(window, QColor(0, 0, 255), text));
+    for (QLabel* body : {lblDescription, lblDisclaimer})
+        SetTextColour(body, ReadableOn(window, Qt::black, text));
+}
+
+void frmAbout::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        paintTexts();
+    QDialog::changeEvent(event);
 }
 
 void frmAbout::placeControls()

@@ -14,6 +14,9 @@ class frmAbout final : public QDialog {
 public:
     explicit frmAbout(QWidget* parent = nullptr);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private slots:
     void Command1_Click();
     void Command2_Click();
@@ -26,6 +29,8 @@ private:
     void placeControls();
     void connectControls();
     void Form_Load();
+    // The texts' colours for the palette the box is shown with.
+    void paintTexts();
 
     AboutPicture* picIcon = nullptr;
     QLabel* lblTitle = nullptr;

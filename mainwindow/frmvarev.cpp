@@ -19,6 +19,7 @@
 #include "playlistmenu.h"
 #include "nativepath.h"
 #include "shexit.h"
+#include "takeinprogress.h"
 #include "textbox.h"
 #include "twips.h"
 #include "undokeys.h"
@@ -55,6 +56,12 @@ constexpr int kListWidthTwips = 3015;
 
 // The banner's title and rule are drawn in this colour; the palette may ask for another.
 constexpr auto kBannerInk = "#1c2b3a";
+
+// The banner's place, 6750 × 750 twips.
+QSize BannerSize()
+{
+    return {LayoutPixels(6750), LayoutPixels(750)};
+}
 
 QLabel* picture(const QString& resource, QSize size, QWidget* parent)
 {
@@ -111,7 +118,7 @@ void frmVarev::createControls()
     cmdAddTimes2 = hidden(new QPushButton(tr("Add"), this));
     chkSelect = new QCheckBox(tr("&Select All"), this);
     // Doubles are found by full path, so two tracks of the same name from different folders both stay.
-    m_editing = new PlaylistEditing(DoubleRows, EntryForFile, this);
+    m_editing = new PlaylistEditing(DoubleRows, FileText, this);
     m_tracks = new TrackListModel(this);
     List3 = dataOnly(new ListBox(this));
     List3->setListModel(m_editing->model(), PlaylistModel::PathTextRole);
@@ -120,6 +127,7 @@ void frmVarev::createControls()
     List2->setGreyedRole(PlaylistModel::MissingRole);
     List2->setEntryDrops(true);
     new PlaylistMenu(List2, m_editing);
+    new TakeInProgress(m_editing, this);
     List1 = new ListBox(this);
     List1->setListModel(m_tracks);
     List1->setDragOut();
@@ -131,13 +139,13 @@ void frmVarev::createControls()
     Label3 = new QLabel(tr("Track Stats"), this);
     Line2 = new QFrame(this);
     Line1 = new QFrame(this);
-    Image3 = picture(QStringLiteral(":/images/banner.svg"), {450, 50}, this);
+    Image3 = picture(QStringLiteral(":/images/banner.svg"), BannerSize(), this);
     imgClose = new ImageButton(QStringLiteral(":/images/close.svg"), tr("Close"), this);
     imgEdit = new ImageButton(QStringLiteral(":/images/edit.svg"), tr("Edit Playlist"), this);
     Label2 = new QLabel(tr("My Playlists"), this);
     imgPlay = new ImageButton(QStringLiteral(":/images/play.svg"), tr("Play"), this);
     imgDelete = new ImageButton(QStringLiteral(":/images/delete.svg"), tr("Delete Playlist"), this);
-    Image2 = picture(QStringLiteral(":/images/header-right.svg"), {48, 48}, this);
+    Image2 = picture(QStringLiteral(":/images/header-right.svg"), {LayoutPixels(720), LayoutPixels(720)}, this);
     imgHelp = new ImageButton(QStringLiteral(":/images/help.svg"), tr("Help"), this);
     Command1 = new ImageButton(QStringLiteral(":/images/about.svg"), tr("About"), this);
     cmdSave = new ImageButton(QStringLiteral(":/images/save.svg"), tr("Save Playlist"), this);
@@ -146,7 +154,7 @@ void frmVarev::createControls()
     cmdRemove = new ImageButton(QStringLiteral(":/images/remove.svg"), tr("Remove from Playlist"), this);
     cmdDown = new ImageButton(QStringLiteral(":/images/down.svg"), tr("Move down"), this);
     cmdUp = new ImageButton(QStringLiteral(":/images/up.svg"), tr("Move up"), this);
-    Image1 = picture(QStringLiteral(":/images/header-left.svg"), {48, 48}, this);
+    Image1 = picture(QStringLiteral(":/images/header-left.svg"), {LayoutPixels(720), LayoutPixels(720)}, this);
     lblSize2 = new QLabel(tr("Playlist Size: "), this);
     lblTimeTotal2 = new QLabel(tr("Playlist Time: "), this);
     lblSize = new QLabel(tr("Total Size: "), this);
@@ -188,11 +196,12 @@ void frmVarev::paintHeader()
     if (banner.open(QIODevice::ReadOnly)) {
         QSvgRenderer renderer(banner.readAll().replace(kBannerInk, ink.name().toLatin1()));
         const qreal scale = devicePixelRatioF();
-        QImage image(QSize(450, 50) * scale, QImage::Format_ARGB32_Premultiplied);
+        const QSize size = BannerSize();
+        QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(scale);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        renderer.render(&painter, QRectF(0, 0, 450, 50));
+        renderer.render(&painter, QRectF(QPointF(0, 0), size));
         painter.end();
         Image3->setPixmap(QPixmap::fromImage(image));
     }
@@ -207,7 +216,7 @@ void frmVarev::paintHeader()
 
 void frmVarev::placeControls()
 {
-    setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+    setFixedSize(LayoutPixels(kClientWidthTwips), LayoutPixels(kClientHeightTwips));
 
     struct Place {
         QWidget* control;
@@ -237,8 +246,8 @@ void frmVarev::placeControls()
     for (const Place& p : places)
         p.control->setGeometry(TwipsRect(p.left, p.top, p.width, p.height));
     // The etched rule is two one-pixel lines.
-    Line1->setGeometry(0, TwipsToPixels(860), TwipsToPixels(10080), 1);
-    Line2->setGeometry(0, TwipsToPixels(860) + 1, TwipsToPixels(10080), 1);
+    Line1->setGeometry(0, LayoutPixels(860), LayoutPixels(10080), 1);
+    Line2->setGeometry(0, LayoutPixels(860) + 1, LayoutPixels(10080), 1);
     // Centred labels keep their centre as their text grows.
     for (QLabel* centred : {Label3, Label2, lblTimeTotal2})
         m_labelCentres.insert(centred, centred->geometry().center().x());
@@ -268,8 +277,8 @@ void frmVarev::connectControls()
     connect(cmdDown, &ImageButton::clicked, this, &frmVarev::cmdDown_Click);
     connect(cmdClear, &ImageButton::clicked, this, &frmVarev::cmdClear_Click);
     connect(List2, &ListBox::Click, this, &frmVarev::List2_Click);
-    connect(m_editing, &PlaylistEditing::droppedPlaylistsTakenIn, this, [this](const QString& message) {
-        MsgBox(this, message, tr("Dropped Playlist"), QMessageBox::Information);
+    connect(m_editing, &PlaylistEditing::takenIn, this, [this](const QString& message) {
+        MsgBox(this, message, tr("Drop"), QMessageBox::Information);
     });
     const DisplaySeparators sep = CurrentSeparators();
     connect(m_editing, &PlaylistEditing::totalsProgressed, this,
@@ -296,8 +305,11 @@ bool frmVarev::event(QEvent* event)
         paintHeader();
     // Files may have gone or come back while another program had the focus.
     if (event->type() == QEvent::WindowActivate) {
-        m_editing->model()->recheckFiles();
+        // Playlist Time counts only the files that are there.
+        if (m_editing->model()->recheckFiles())
+            m_editing->restartTotals();
         rereadFolderIfChanged();
+        reloadPlaylistNamesIfChanged();
     }
     return QWidget::event(event);
 }
@@ -332,8 +344,10 @@ TotalsJob& frmVarev::startTotalsJob(std::unique_ptr<TotalsJob>& job, std::vector
 void frmVarev::Form_Load()
 {
     const double twipsPerPixel = ScreenTwipsPerPixelX(this);
-    SendHorizontalExtent(List1, ListExtentPixels(kListWidthTwips, twipsPerPixel));
-    SendHorizontalExtent(List2, ListExtentPixels(kListWidthTwips, twipsPerPixel));
+    // Twice the width the lists have, grown with the interface font or not.
+    const int listTwips = static_cast<int>(kListWidthTwips * LayoutScale());
+    SendHorizontalExtent(List1, ListExtentPixels(listTwips, twipsPerPixel));
+    SendHorizontalExtent(List2, ListExtentPixels(listTwips, twipsPerPixel));
 
     const QString documents = GetSpecialFolder(CSIDL_PERSONAL, this);
     txtDir->setText(ListsFolderText(documents));
@@ -376,10 +390,27 @@ bool frmVarev::listingFolder() const
 void frmVarev::LoadPlaylistNames()
 {
     lstPlay->Clear();
+    m_listsModified = InspectPath(NativePath(txtDir->text())).modified;
     m_playlists = PlaylistNames(txtDir->text());
     for (const ListedPlaylist& playlist : m_playlists)
         lstPlay->AddItem(playlist.name);
     lstPlay->SetListIndex(-1);
+}
+
+void frmVarev::reloadPlaylistNamesIfChanged()
+{
+    if (txtDir->text().isEmpty() || InspectPath(NativePath(txtDir->text())).modified == m_listsModified)
+        return;
+    // The entry picked stays picked when its file is still there.
+    const int picked = lstPlay->ListIndex();
+    const QByteArray file = picked >= 0 && picked < static_cast<int>(m_playlists.size())
+                                ? m_playlists[static_cast<std::size_t>(picked)].file
+                                : QByteArray();
+    LoadPlaylistNames();
+    for (std::size_t row = 0; row < m_playlists.size() && !file.isEmpty(); ++row) {
+        if (m_playlists[row].file == file)
+            lstPlay->SetListIndex(static_cast<int>(row));
+    }
 }
 
 void frmVarev::closeEvent(QCloseEvent* event)

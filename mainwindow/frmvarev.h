@@ -132,6 +132,8 @@ private:
     void startListedTotals();
     // Lists the folder again, ticks kept, when names came or went while the window was inactive.
     void rereadFolderIfChanged();
+    // Fills My Playlists again when files came or went in the lists folder, by this program or another.
+    void reloadPlaylistNamesIfChanged();
     // Starts a totals pass in place of the one job holds; its running totals go to the two labels.
     TotalsJob& startTotalsJob(std::unique_ptr<TotalsJob>& job, std::vector<std::string> paths, QLabel* timeLabel,
                               const QString& timeCaption, QLabel* sizeLabel, const QString& sizeCaption);
@@ -154,6 +156,8 @@ private:
     QPointer<frmPlaylist> m_editor;
     // The file each My Playlists entry was listed from, in lstPlay's order.
     std::vector<ListedPlaylist> m_playlists;
+    // The lists folder's modification time when My Playlists was filled.
+    std::int64_t m_listsModified = 0;
     // Labels that keep their centre as their text changes, and that centre.
     QHash<QLabel*, int> m_labelCentres;
     // Replacing or dropping a job ends its pass: a newer pass, a changed list, closing the window.

@@ -182,6 +182,7 @@ void frmVarev::imgEdit_Click()
     if (!m_editor) {
         m_editor = new frmPlaylist(this);
         // A long playlist comes in after Edit returns; the editor shows once it holds it.
+        connect(m_editor, &frmPlaylist::playlistSaved, this, &frmVarev::LoadPlaylistNames);
         connect(m_editor, &frmPlaylist::playlistLoaded, this, [this] {
             m_editor->show();
             m_editor->raise();

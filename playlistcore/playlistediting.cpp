@@ -1,20 +1,21 @@
 #include "playlistediting.h"
 
-#include "playlistimport.h"
+#include "dropjob.h"
 #include "relinkcommand.h"
+#include "takeinmessage.h"
 #include "totalsjob.h"
 
 #include <QFileInfo>
 #include <QUndoStack>
-#include <QtConcurrent>
 
 #include <algorithm>
 
 PlaylistEditing::PlaylistEditing(PlaylistModel::Tidy tidy, Naming naming, QObject* parent)
-    : QObject(parent), m_model(new PlaylistModel(this)), m_undo(new QUndoStack(this)), m_tidy(tidy), m_naming(naming)
+    : QObject(parent), m_model(new PlaylistModel(this)), m_undo(new QUndoStack(this)), m_tidy(tidy),
+      m_drop(new DropJob(this))
 {
     m_model->setUndoStack(m_undo);
-    m_model->setDropTidy(tidy);
+    m_model->setNaming(naming);
     m_pendingTotals.setSingleShot(true);
     m_pendingTotals.setInterval(0);
     connect(&m_pendingTotals, &QTimer::timeout, this, &PlaylistEditing::restartTotals);
@@ -29,98 +30,114 @@ PlaylistEditing::PlaylistEditing(PlaylistModel::Tidy tidy, Naming naming, QObjec
                 if (roles.isEmpty() || roles.contains(PlaylistModel::PathRole))
                     m_pendingTotals.start();
             });
-    connect(m_model, &PlaylistModel::tracksDropped, this, &PlaylistEditing::insertPaths);
-    connect(m_model, &PlaylistModel::playlistsDropped, this, &PlaylistEditing::readDroppedPlaylists);
-    connect(&m_droppedPlaylists, &QFutureWatcher<DroppedEntries>::finished, this,
-            &PlaylistEditing::droppedPlaylistsRead);
+    connect(m_model, &PlaylistModel::dropped, this, &PlaylistEditing::takeIn);
+    connect(m_drop, &DropJob::progressed, this, &PlaylistEditing::takingInProgressed);
+    connect(m_drop, &DropJob::finished, this, &PlaylistEditing::expansionDone);
 }
 
-// A read under way ends on its own; it touches nothing of this object.
+// An expansion under way is told to stop and ends on its own; it touches nothing of this object.
 PlaylistEditing::~PlaylistEditing() = default;
-
-bool PlaylistEditing::readingDroppedPlaylists() const
-{
-    return m_readingDropped;
-}
-
-void PlaylistEditing::readDroppedPlaylists(const std::vector<std::string>& paths, int row)
-{
-    m_droppedRow = row;
-    m_readingDropped = true;
-    m_model->setReadingDroppedPlaylists(true);
-    m_droppedPlaylists.setFuture(QtConcurrent::run([paths] { return ExpandDroppedPlaylists(paths); }));
-}
-
-void PlaylistEditing::droppedPlaylistsRead()
-{
-    m_readingDropped = false;
-    m_model->setReadingDroppedPlaylists(false);
-    // Dropped on a list that has since been replaced by another.
-    if (m_droppedRow < 0)
-        return;
-    const DroppedEntries dropped = m_droppedPlaylists.result();
-    // The list may have changed meanwhile; a row past its end appends.
-    const int row = std::min(m_droppedRow, m_model->count());
-    QString message = dropped.message;
-    if (const int leftOut = m_model->tidiedAway(dropped.paths, row); leftOut > 0)
-        message += QLatin1Char('\n') + tr("Left out as already in the playlist: %n", nullptr, leftOut);
-    if (!dropped.paths.empty())
-        insertPaths(dropped.paths, row);
-    if (!message.isEmpty())
-        emit droppedPlaylistsTakenIn(message);
-}
 
 bool PlaylistEditing::hasUnsavedChanges() const
 {
     return !m_undo->isClean();
 }
 
-void PlaylistEditing::load(std::vector<PlaylistEntry> entries)
+namespace {
+
+std::vector<std::string> PathsOf(const std::vector<PlaylistEntry>& entries)
 {
-    m_model->assign(std::move(entries));
+    std::vector<std::string> paths;
+    paths.reserve(entries.size());
+    for (const PlaylistEntry& entry : entries)
+        paths.push_back(entry.path);
+    return paths;
+}
+
+} // namespace
+
+void PlaylistEditing::load(const std::vector<PlaylistEntry>& entries)
+{
+    loadPaths(PathsOf(entries));
+}
+
+void PlaylistEditing::loadPaths(std::vector<std::string> paths, std::vector<std::string> forTotals)
+{
+    // A drop on the list before this one has nowhere to go.
+    cancelTakingIn();
+    const std::size_t count = paths.size();
+    m_model->assign(std::move(paths));
     m_undo->clear();
-    m_droppedRow = -1;
-    restartTotals();
+    if (forTotals.size() == count && count > 0)
+        startTotals(std::move(forTotals));
+    else
+        restartTotals();
 }
 
 int PlaylistEditing::moveUp(int row)
 {
-    return m_model->moveUp(row);
+    if (row < 0 || row >= m_model->count())
+        return -1;
+    return move(row, std::max(row - 1, 0));
 }
 
 int PlaylistEditing::moveDown(int row)
 {
-    return m_model->moveDown(row);
+    if (row < 0 || row >= m_model->count())
+        return -1;
+    return move(row, std::min(row + 1, m_model->count() - 1));
+}
+
+int PlaylistEditing::move(int from, int to)
+{
+    const int count = m_model->count();
+    if (from < 0 || from >= count || to < 0 || to >= count)
+        return -1;
+    if (from != to)
+        m_model->moveRows({}, from, 1, {}, to > from ? to + 1 : to);
+    return to;
 }
 
 void PlaylistEditing::remove(int row)
 {
-    if (!m_model->remove(row))
+    if (!m_model->removeRows(row, 1))
         restartTotals();
-}
-
-void PlaylistEditing::append(std::vector<PlaylistEntry> entries)
-{
-    m_model->append(std::move(entries), m_tidy);
 }
 
 int PlaylistEditing::removeEntries(std::vector<int> rows, const QString& text)
 {
-    return m_model->removeEntries(std::move(rows), text);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::erase_if(rows, [this](int row) { return row < 0 || row >= m_model->count(); });
+    const int removed = static_cast<int>(rows.size());
+    if (removed > 0)
+        m_model->perform(new RemoveCommand(m_model, text, std::move(rows)));
+    return removed;
 }
 
-void PlaylistEditing::insertPaths(const std::vector<std::string>& paths, int row)
+PlaylistEditing::Outcome PlaylistEditing::insert(int row, std::vector<std::string> paths)
 {
-    std::vector<PlaylistEntry> entries;
-    entries.reserve(paths.size());
-    for (const std::string& path : paths)
-        entries.push_back(m_naming(path));
-    m_model->insertEntries(row, std::move(entries), m_tidy);
+    if (paths.empty())
+        return {};
+    Outcome outcome;
+    m_model->perform(new InsertCommand(m_model, tr("Add"), row, std::move(paths), m_tidy, &outcome));
+    return outcome;
+}
+
+PlaylistEditing::Outcome PlaylistEditing::append(const std::vector<PlaylistEntry>& entries)
+{
+    return insert(m_model->count(), PathsOf(entries));
+}
+
+PlaylistEditing::Outcome PlaylistEditing::insertPaths(std::vector<std::string> paths, int row)
+{
+    return insert(row, std::move(paths));
 }
 
 void PlaylistEditing::clear()
 {
-    m_model->clear();
+    if (m_model->count() > 0)
+        m_model->perform(new ClearCommand(m_model, tr("Clear Playlist")));
 }
 
 RelinkResult PlaylistEditing::relink(const std::vector<Relink>& relinks, const QString& text)
@@ -134,15 +151,14 @@ RelinkResult PlaylistEditing::relink(const std::vector<Relink>& relinks, const Q
                                        [&](const RelinkCommand::Change& change) { return change.row == relink.row; });
         if (!stands || again)
             continue;
-        changes.push_back({relink.row, m_naming(relink.path)});
+        changes.push_back({relink.row, relink.path});
         result.relinked.push_back(relink);
     }
     if (changes.empty())
         return result;
     auto* command = new RelinkCommand(m_model, std::move(changes), m_tidy, text);
     m_undo->push(command);
-    for (const PlaylistEntry& entry : command->tidied())
-        result.doublesRemoved.push_back(entry.path);
+    result.doublesRemoved = command->tidied();
     return result;
 }
 
@@ -155,6 +171,73 @@ std::vector<MissingEntry> PlaylistEditing::removeMissing(const QString& text)
     removeEntries(std::move(rows), text);
     return missing;
 }
+
+int PlaylistEditing::tidy()
+{
+    if (!m_tidy)
+        return 0;
+    return removeEntries(m_tidy(*m_model), m_tidy == BlankRows ? tr("Remove blank lines") : tr("Remove doubles"));
+}
+
+void PlaylistEditing::takeIn(const std::vector<std::string>& paths, bool tracksOnly, int row)
+{
+    if (tracksOnly) {
+        const Outcome outcome = insertPaths(paths, row);
+        const QString message =
+            TakeInMessage({static_cast<int>(paths.size()), outcome.added(), outcome.moved}, {});
+        if (!message.isEmpty())
+            emit takenIn(message);
+        return;
+    }
+    m_dropRow = row;
+    m_model->setTakingIn(true);
+    // Doubles among the dropped tracks never stay where a later entry of a path goes.
+    m_drop->start(paths, m_tidy == DoubleRows);
+    emit takingInStarted();
+}
+
+bool PlaylistEditing::takingIn() const
+{
+    return m_drop->isRunning();
+}
+
+void PlaylistEditing::cancelTakingIn()
+{
+    if (!m_drop->isRunning())
+        return;
+    m_drop->cancel();
+    endTakingIn();
+}
+
+void PlaylistEditing::endTakingIn()
+{
+    m_model->setTakingIn(false);
+    emit takingInEnded();
+}
+
+void PlaylistEditing::expansionDone()
+{
+    DropExpansion expanded = m_drop->takeResult();
+    endTakingIn();
+    // The list may have changed meanwhile; a row past its end appends.
+    const Outcome outcome = insert(std::min(m_dropRow, m_model->count()), std::move(expanded.paths));
+    const QString message = TakeInMessage({expanded.named, outcome.added(), outcome.moved}, expanded.playlists);
+    if (!message.isEmpty())
+        emit takenIn(message);
+}
+
+namespace {
+
+QByteArrayList PlaylistLines(const PlaylistModel& model)
+{
+    QByteArrayList lines;
+    lines.reserve(model.count());
+    for (int row = 0; row < model.count(); ++row)
+        lines << QByteArray::fromStdString(model.pathAt(row));
+    return lines;
+}
+
+} // namespace
 
 PlaylistSaveResult PlaylistEditing::save(const QString& chosenPath, const QString& fileTitle, const QString& listsDir)
 {
@@ -197,9 +280,14 @@ bool PlaylistEditing::savesOverSource(const QString& chosenPath, const QString& 
 
 void PlaylistEditing::restartTotals()
 {
+    startTotals(m_model->paths());
+}
+
+void PlaylistEditing::startTotals(std::vector<std::string> paths)
+{
     m_pendingTotals.stop();
     // A newer pass replaces this one, so the pass started last leaves its figures.
-    m_job = std::make_unique<TotalsJob>(m_model->paths());
+    m_job = std::make_unique<TotalsJob>(std::move(paths));
     connect(m_job.get(), &TotalsJob::progressed, this, &PlaylistEditing::totalsProgressed);
     connect(m_job.get(), &TotalsJob::finished, this, &PlaylistEditing::totalsFinished);
     m_job->start();

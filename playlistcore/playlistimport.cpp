@@ -152,37 +152,3 @@ ImportedPlaylist ImportPlaylistFile(const std::string& path, const ImportControl
     options.cancelled = control.cancelled;
     return Imported(M3uFormat::read(*file, options));
 }
-
-DroppedEntries ExpandDroppedPlaylists(const std::vector<std::string>& dropped)
-{
-    DroppedEntries result;
-    QStringList parts;
-    for (const std::string& path : dropped) {
-        if (!IsPlaylistFileName(path) || InspectPath(path).isFolder) {
-            result.paths.push_back(path);
-            continue;
-        }
-        const ImportedPlaylist playlist = ImportPlaylistFile(path);
-        const QString name = DisplayPath(NativeFileName(path));
-        if (!playlist.error.isEmpty()) {
-            parts << tr("The playlist %1 cannot be taken in: %2. Nothing was added from it.").arg(name, playlist.error);
-            continue;
-        }
-        result.paths.insert(result.paths.end(), playlist.paths.begin(), playlist.paths.end());
-        QString part = tr("Entries added from %1: %n", static_cast<int>(playlist.paths.size())).arg(name);
-        if (playlist.missing > 0)
-            part += tr(", not found: %n (shown greyed)", playlist.missing);
-        if (playlist.skipped > 0) {
-            part += tr("; skipped: %n", playlist.skipped);
-            for (const QString& example : playlist.skippedExamples)
-                part += QStringLiteral("\n    ") + example;
-            if (playlist.skipped > playlist.skippedExamples.size())
-                part += QStringLiteral("\n    ...");
-        } else {
-            part += QLatin1Char('.');
-        }
-        parts << part;
-    }
-    result.message = parts.join(QLatin1Char('\n'));
-    return result;
-}

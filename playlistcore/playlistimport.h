@@ -39,11 +39,3 @@ struct ImportControl {
 ImportedPlaylist ImportPlaylistFile(const std::string& path);
 ImportedPlaylist ImportPlaylistFile(const std::string& path, const ImportControl& control);
 
-// What dropped paths stand for once each playlist among them is replaced by its entries, and
-// one message on what the playlists gave (empty when no playlist was dropped).
-struct DroppedEntries {
-    std::vector<std::string> paths;
-    QString message;
-};
-DroppedEntries ExpandDroppedPlaylists(const std::vector<std::string>& dropped);
-

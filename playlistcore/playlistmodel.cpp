@@ -1,118 +1,27 @@
 #include "playlistmodel.h"
 
 #include "playlistimport.h"
+#include "playlistmimedata.h"
 #include "playlistundo.h"
 #include "nativepath.h"
 
-#include <QByteArray>
 #include <QFile>
 #include <QMimeData>
 #include <QUndoStack>
 #include <QUrl>
 
 #include <algorithm>
-#include <filesystem>
-#include <set>
 #include <numeric>
-#include <unordered_set>
+#include <functional>
+#include <string_view>
 
 namespace {
 
-// Entries dragged within a list; the rows travel in the object itself, not as text.
-const QString kRowType = QStringLiteral("application/x-duvorode-playlist-row");
-
-// The local paths a drop names, as bytes; empty when it names anything but MP3 files, playlists
-// and folders.
-std::vector<std::string> DroppedPaths(const QMimeData* data)
-{
-    if (const auto* tracks = qobject_cast<const TrackPathsMimeData*>(data))
-        return tracks->paths();
-    std::vector<std::string> paths;
-    if (!data->hasUrls())
-        return paths;
-    for (const QUrl& url : data->urls()) {
-        const QString local = url.toLocalFile();
-        const std::string path = QFile::encodeName(local).toStdString();
-        const NativePathInfo info = InspectPath(path);
-        const bool file = info.exists && !info.isFolder;
-        const bool track = file && local.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive);
-        if (local.isEmpty() || !(track || (file && IsPlaylistFileName(path)) || info.isFolder))
-            return {};
-        paths.push_back(path);
-    }
-    return paths;
-}
-
-// The folders directly inside folder, hidden ones left out, in the folder browser's order.
-std::vector<std::string> SubFolders(const std::string& folder)
-{
-    std::vector<std::pair<QString, std::string>> found;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        std::error_code typeError;
-        if (!it->is_directory(typeError))
-            continue;
-#ifdef _WIN32
-        const std::u8string utf8 = it->path().filename().u8string();
-        const std::string name(utf8.begin(), utf8.end());
-#else
-        const std::string name = it->path().filename().string();
-#endif
-        if (!name.empty() && name.front() != '.')
-            found.emplace_back(DisplayPath(name), name);
-    }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-        return FileNameLess(a.first, b.first) || (!FileNameLess(b.first, a.first) && a.second < b.second);
-    });
-    std::vector<std::string> names;
-    for (auto& [shown, name] : found)
-        names.push_back(std::move(name));
-    return names;
-}
-
-// A folder's tracks in track-list order, then those of each sub-folder; a folder reached
-// twice (through a link) counts once.
-void AddTracksUnder(const std::string& folder, std::vector<std::string>& tracks, std::set<std::string>& seen)
-{
-    std::error_code error;
-    const std::string real = std::filesystem::canonical(folder, error).string();
-    if (error || !seen.insert(real).second)
-        return;
-    for (const std::string& name : ListFolderFiles(folder))
-        tracks.push_back(JoinNativePath(folder, name));
-    for (const std::string& sub : SubFolders(folder))
-        AddTracksUnder(JoinNativePath(folder, sub), tracks, seen);
-}
+const QString kUriList = QStringLiteral("text/uri-list");
 
 } // namespace
 
-TrackPathsMimeData::TrackPathsMimeData(std::vector<std::string> paths) : m_paths(std::move(paths))
-{
-    QList<QUrl> urls;
-    for (const std::string& path : m_paths)
-        urls << QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path)));
-    setUrls(urls);
-}
-
-PlaylistRowsMimeData::PlaylistRowsMimeData(const PlaylistModel* model, const QModelIndexList& rows) : m_model(model)
-{
-    for (const QModelIndex& row : rows)
-        m_rows << QPersistentModelIndex(row);
-    setData(kRowType, {});
-}
-
-std::vector<int> PlaylistRowsMimeData::rows() const
-{
-    std::vector<int> rows;
-    for (const QPersistentModelIndex& row : m_rows) {
-        if (row.isValid())
-            rows.push_back(row.row());
-    }
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
-
-PlaylistModel::PlaylistModel(QObject* parent) : QAbstractListModel(parent) {}
+PlaylistModel::PlaylistModel(QObject* parent) : QAbstractListModel(parent), m_naming(PathText) {}
 
 Qt::ItemFlags PlaylistModel::flags(const QModelIndex& index) const
 {
@@ -133,7 +42,7 @@ Qt::DropActions PlaylistModel::supportedDropActions() const
 
 QStringList PlaylistModel::mimeTypes() const
 {
-    return {kRowType, QStringLiteral("text/uri-list")};
+    return {PlaylistRowsMimeData::type(), kUriList};
 }
 
 QMimeData* PlaylistModel::mimeData(const QModelIndexList& indexes) const
@@ -143,23 +52,33 @@ QMimeData* PlaylistModel::mimeData(const QModelIndexList& indexes) const
     return new PlaylistRowsMimeData(this, indexes);
 }
 
-const PlaylistModel::DroppedTracks& PlaylistModel::droppedTracks(const QMimeData* data) const
+const PlaylistModel::Dropped& PlaylistModel::droppedFrom(const QMimeData* data) const
 {
-    // A drag asks again at every move of the mouse; its folders are listed once. Playlists are
-    // read only once dropped, away from the window's thread.
-    const QList<QUrl> urls = data->urls();
-    if (m_dropped.data != data || m_dropped.urls != urls) {
-        m_dropped = {data, urls, {}, false};
-        std::set<std::string> seen;
-        for (const std::string& path : DroppedPaths(data)) {
-            if (InspectPath(path).isFolder) {
-                AddTracksUnder(path, m_dropped.tracks, seen);
-            } else {
-                m_dropped.playlists = m_dropped.playlists || IsPlaylistFileName(path);
-                m_dropped.tracks.push_back(path);
-            }
-        }
+    if (const auto* tracks = qobject_cast<const TrackPathsMimeData*>(data)) {
+        if (m_dropped.data != data)
+            m_dropped = {data, {}, !tracks->paths().empty(), true, tracks->paths()};
+        return m_dropped;
     }
+    // A drag asks at every move of the mouse; each path it names is looked at once, no deeper.
+    const QByteArray uris = data->data(kUriList);
+    if (m_dropped.data == data && m_dropped.uris == uris)
+        return m_dropped;
+    m_dropped = {data, uris, false, true, {}};
+    const QList<QUrl> urls = data->urls();
+    for (const QUrl& url : urls) {
+        const QString local = url.toLocalFile();
+        if (local.isEmpty())
+            return m_dropped;
+        std::string path = QFile::encodeName(local).toStdString();
+        const NativePathInfo info = InspectPath(path);
+        const bool file = info.exists && !info.isFolder;
+        const bool playlist = file && IsPlaylistFileName(path);
+        if (!info.isFolder && !playlist && !(file && local.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)))
+            return m_dropped;
+        m_dropped.tracksOnly = m_dropped.tracksOnly && !info.isFolder && !playlist;
+        m_dropped.paths.push_back(std::move(path));
+    }
+    m_dropped.acceptable = !m_dropped.paths.empty();
     return m_dropped;
 }
 
@@ -168,59 +87,16 @@ int PlaylistModel::dropRow(int row, const QModelIndex& parent) const
     return parent.isValid() ? parent.row() : row < 0 || row > count() ? count() : row;
 }
 
-std::vector<int> PlaylistModel::tidyAfterDrop(const std::vector<std::string>& tracks, int before,
-                                              PlaylistModel& trial) const
-{
-    trial.m_entries = m_entries;
-    for (std::size_t i = 0; i < tracks.size(); ++i)
-        trial.m_entries.insert(trial.m_entries.begin() + before + static_cast<int>(i), PlaylistEntry{{}, tracks[i]});
-    return m_tidy ? m_tidy(trial) : std::vector<int>{};
-}
-
-bool PlaylistModel::addsSomething(const std::vector<std::string>& tracks, int before) const
-{
-    if (tracks.empty())
-        return false;
-    if (!m_tidy)
-        return true;
-    // The drop tried on a copy: it adds nothing when the tidy rule leaves the list as it was.
-    PlaylistModel trial;
-    const std::vector<int> tidied = tidyAfterDrop(tracks, before, trial);
-    if (trial.count() - static_cast<int>(tidied.size()) != count())
-        return true;
-    std::size_t next = 0;
-    int kept = 0;
-    for (int row = 0; row < trial.count(); ++row) {
-        if (next < tidied.size() && tidied[next] == row) {
-            ++next;
-            continue;
-        }
-        if (trial.at(row).path != at(kept++).path)
-            return true;
-    }
-    return false;
-}
-
-int PlaylistModel::tidiedAway(const std::vector<std::string>& tracks, int before) const
-{
-    PlaylistModel trial;
-    const std::vector<int> tidied = tidyAfterDrop(tracks, before, trial);
-    const int end = before + static_cast<int>(tracks.size());
-    return static_cast<int>(std::count_if(tidied.begin(), tidied.end(), [&](int row) { return row >= before && row < end; }));
-}
-
-bool PlaylistModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
-                                    const QModelIndex& parent) const
+bool PlaylistModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int, int, const QModelIndex&) const
 {
     if (data == nullptr)
         return false;
     // Entries of this list are moved by the view through moveRows; entries of another list never come in.
     if (const auto* rows = qobject_cast<const PlaylistRowsMimeData*>(data))
         return action == Qt::MoveAction && rows->model() == this && !rows->rows().empty();
-    // A drop that would add nothing is refused, so the pointer says so before the button is let go;
-    // a playlist is taken while none is being read, to say afterwards what became of its entries.
-    const DroppedTracks& dropped = droppedTracks(data);
-    return dropped.playlists ? !m_readingDroppedPlaylists : addsSomething(dropped.tracks, dropRow(row, parent));
+    // What is in a folder or a playlist is found out once it is dropped, away from the window's thread.
+    const Dropped& dropped = droppedFrom(data);
+    return dropped.acceptable && (dropped.tracksOnly || !m_takingIn);
 }
 
 bool PlaylistModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
@@ -228,12 +104,8 @@ bool PlaylistModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
 {
     if (qobject_cast<const PlaylistRowsMimeData*>(data) || !canDropMimeData(data, action, row, column, parent))
         return false;
-    const DroppedTracks dropped = droppedTracks(data);
-    m_dropped = {};
-    if (dropped.playlists)
-        emit playlistsDropped(dropped.tracks, dropRow(row, parent));
-    else
-        emit tracksDropped(dropped.tracks, dropRow(row, parent));
+    const Dropped taken = std::exchange(m_dropped, {});
+    emit dropped(taken.paths, taken.tracksOnly, dropRow(row, parent));
     return true;
 }
 
@@ -246,25 +118,25 @@ QVariant PlaylistModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= count())
         return {};
-    const PlaylistEntry& entry = at(index.row());
+    const std::string& path = pathAt(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return entry.name;
+        return m_naming(path);
     case PathTextRole:
-        return DisplayPath(entry.path);
+        return DisplayPath(path);
     case PathRole:
-        return QByteArray::fromStdString(entry.path);
+        return QByteArray::fromStdString(path);
     case MissingRole:
-        return !entry.path.empty() && fileState(entry.path) != FileState::Readable;
+        return !path.empty() && m_fileStates.of(path) != FileStates::State::Readable;
     case Qt::ToolTipRole:
-        if (entry.path.empty())
+        if (path.empty())
             return {};
-        switch (fileState(entry.path)) {
-        case FileState::Missing:
-            return tr("The file %1 does not exist.").arg(DisplayPath(entry.path));
-        case FileState::Unreadable:
-            return tr("The file %1 cannot be read.").arg(DisplayPath(entry.path));
-        case FileState::Readable:
+        switch (m_fileStates.of(path)) {
+        case FileStates::State::Missing:
+            return tr("The file %1 does not exist.").arg(DisplayPath(path));
+        case FileStates::State::Unreadable:
+            return tr("The file %1 cannot be read.").arg(DisplayPath(path));
+        case FileStates::State::Readable:
             return {};
         }
         return {};
@@ -273,20 +145,12 @@ QVariant PlaylistModel::data(const QModelIndex& index, int role) const
     }
 }
 
-std::vector<std::string> PlaylistModel::paths() const
+bool PlaylistModel::recheckFiles()
 {
-    std::vector<std::string> all;
-    all.reserve(m_entries.size());
-    for (const PlaylistEntry& entry : m_entries)
-        all.push_back(entry.path);
-    return all;
-}
-
-void PlaylistModel::assign(std::vector<PlaylistEntry> entries)
-{
-    beginResetModel();
-    m_entries = std::move(entries);
-    endResetModel();
+    const bool changed = m_fileStates.recheck();
+    if (count() > 0)
+        emit dataChanged(index(0), index(count() - 1), {MissingRole, Qt::ToolTipRole});
+    return changed;
 }
 
 void PlaylistModel::perform(QUndoCommand* command)
@@ -303,7 +167,7 @@ bool PlaylistModel::insertRows(int row, int count, const QModelIndex& parent)
 {
     if (parent.isValid() || row < 0 || row > this->count() || count < 1)
         return false;
-    perform(new InsertCommand(this, tr("Insert"), row, std::vector<PlaylistEntry>(static_cast<std::size_t>(count))));
+    perform(new InsertCommand(this, tr("Insert"), row, std::vector<std::string>(static_cast<std::size_t>(count))));
     return true;
 }
 
@@ -330,98 +194,33 @@ bool PlaylistModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int
     return true;
 }
 
-void PlaylistModel::insertEntries(int row, std::vector<PlaylistEntry> entries, Tidy tidy)
+void PlaylistModel::assign(std::vector<std::string> paths)
 {
-    if (!entries.empty())
-        perform(new InsertCommand(this, tr("Add"), row, std::move(entries), tidy));
+    beginResetModel();
+    m_paths = std::move(paths);
+    endResetModel();
 }
 
-std::vector<int> DoubleRows(const PlaylistModel& model)
+std::vector<std::string> PlaylistModel::takeAllWithoutUndo()
 {
-    std::unordered_set<std::string> seen;
-    seen.reserve(static_cast<std::size_t>(model.count()));
-    std::vector<int> later;
-    for (int row = 0; row < model.count(); ++row) {
-        if (!seen.insert(model.at(row).path).second)
-            later.push_back(row);
-    }
-    return later;
+    beginResetModel();
+    std::vector<std::string> all = std::exchange(m_paths, {});
+    endResetModel();
+    return all;
 }
 
-std::vector<int> BlankRows(const PlaylistModel& model)
+void PlaylistModel::setEntry(int row, std::string path)
 {
-    std::vector<int> blank;
-    for (int row = 0; row < model.count(); ++row) {
-        if (model.at(row).path.empty())
-            blank.push_back(row);
-    }
-    return blank;
+    m_paths.at(static_cast<std::size_t>(row)) = std::move(path);
+    emit dataChanged(index(row), index(row));
 }
 
-int PlaylistModel::ClearDoubles()
-{
-    std::vector<int> later = DoubleRows(*this);
-    const int removed = static_cast<int>(later.size());
-    if (removed > 0)
-        perform(new RemoveCommand(this, tr("Remove doubles"), std::move(later)));
-    return removed;
-}
-
-int PlaylistModel::ClearBlanks()
-{
-    std::vector<int> blank = BlankRows(*this);
-    const int removed = static_cast<int>(blank.size());
-    if (removed > 0)
-        perform(new RemoveCommand(this, tr("Remove blank lines"), std::move(blank)));
-    return removed;
-}
-
-int PlaylistModel::removeEntries(std::vector<int> rows, const QString& text)
-{
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    std::erase_if(rows, [this](int row) { return row < 0 || row >= count(); });
-    const int removed = static_cast<int>(rows.size());
-    if (removed > 0)
-        perform(new RemoveCommand(this, text, std::move(rows)));
-    return removed;
-}
-
-int PlaylistModel::moveUp(int row)
-{
-    if (row < 0 || row >= count())
-        return -1;
-    return move(row, std::max(row - 1, 0));
-}
-
-int PlaylistModel::moveDown(int row)
-{
-    if (row < 0 || row >= count())
-        return -1;
-    return move(row, std::min(row + 1, count() - 1));
-}
-
-void PlaylistModel::clear()
-{
-    if (count() > 0)
-        perform(new ClearCommand(this, tr("Clear Playlist")));
-}
-
-int PlaylistModel::move(int from, int to)
-{
-    if (from < 0 || from >= count() || to < 0 || to >= count())
-        return -1;
-    if (from != to)
-        moveRows({}, from, 1, {}, to > from ? to + 1 : to);
-    return to;
-}
-
-void PlaylistModel::insertWithoutUndo(int row, std::vector<PlaylistEntry> entries)
+void PlaylistModel::insertWithoutUndo(int row, std::vector<std::string> entries)
 {
     if (entries.empty())
         return;
     beginInsertRows({}, row, row + static_cast<int>(entries.size()) - 1);
-    m_entries.insert(m_entries.begin() + row, std::make_move_iterator(entries.begin()),
+    m_paths.insert(m_paths.begin() + row, std::make_move_iterator(entries.begin()),
                      std::make_move_iterator(entries.end()));
     endInsertRows();
 }
@@ -431,63 +230,79 @@ void PlaylistModel::removeRangeWithoutUndo(int row, int count)
     if (count < 1)
         return;
     beginRemoveRows({}, row, row + count - 1);
-    m_entries.erase(m_entries.begin() + row, m_entries.begin() + row + count);
+    m_paths.erase(m_paths.begin() + row, m_paths.begin() + row + count);
     endRemoveRows();
 }
 
-std::vector<PlaylistEntry> PlaylistModel::takeWithoutUndo(const std::vector<int>& ascending)
+std::vector<std::string> PlaylistModel::takeRangeWithoutUndo(int row, int count)
 {
-    std::vector<PlaylistEntry> taken;
+    std::vector<std::string> taken;
+    if (count < 1)
+        return taken;
+    beginRemoveRows({}, row, row + count - 1);
+    const auto first = m_paths.begin() + row;
+    taken.assign(std::make_move_iterator(first), std::make_move_iterator(first + count));
+    m_paths.erase(first, first + count);
+    endRemoveRows();
+    return taken;
+}
+
+std::vector<std::string> PlaylistModel::takeWithoutUndo(const std::vector<int>& ascending)
+{
+    std::vector<std::string> taken;
     taken.reserve(ascending.size());
-    for (int row : ascending)
-        taken.push_back(at(row));
     if (ascending.empty())
         return taken;
     // Many scattered rows go in one reset, a few one by one, so views keep their place.
     if (ascending.size() > 16) {
         beginResetModel();
-        std::vector<PlaylistEntry> kept;
-        kept.reserve(m_entries.size() - ascending.size());
+        std::vector<std::string> kept;
+        kept.reserve(m_paths.size() - ascending.size());
         std::size_t next = 0;
         for (int row = 0; row < count(); ++row) {
-            if (next < ascending.size() && ascending[next] == row)
+            auto& entry = m_paths[static_cast<std::size_t>(row)];
+            if (next < ascending.size() && ascending[next] == row) {
                 ++next;
-            else
-                kept.push_back(std::move(m_entries[static_cast<std::size_t>(row)]));
+                taken.push_back(std::move(entry));
+            } else {
+                kept.push_back(std::move(entry));
+            }
         }
-        m_entries = std::move(kept);
+        m_paths = std::move(kept);
         endResetModel();
         return taken;
     }
+    for (int row : ascending)
+        taken.push_back(pathAt(row));
     for (auto it = ascending.rbegin(); it != ascending.rend(); ++it)
         removeRangeWithoutUndo(*it, 1);
     return taken;
 }
 
-void PlaylistModel::insertAtWithoutUndo(const std::vector<int>& ascending, std::vector<PlaylistEntry> entries)
+void PlaylistModel::insertAtWithoutUndo(const std::vector<int>& ascending, std::vector<std::string> entries)
 {
     if (ascending.empty())
         return;
     // As for removing: many rows in one reset, a few one by one.
     if (ascending.size() > 16) {
         beginResetModel();
-        std::vector<PlaylistEntry> merged;
-        merged.reserve(m_entries.size() + entries.size());
+        std::vector<std::string> merged;
+        merged.reserve(m_paths.size() + entries.size());
         std::size_t next = 0;
         std::size_t kept = 0;
-        while (next < ascending.size() || kept < m_entries.size()) {
+        while (next < ascending.size() || kept < m_paths.size()) {
             if (next < ascending.size()
-                && (ascending[next] == static_cast<int>(merged.size()) || kept == m_entries.size()))
+                && (ascending[next] == static_cast<int>(merged.size()) || kept == m_paths.size()))
                 merged.push_back(std::move(entries[next++]));
             else
-                merged.push_back(std::move(m_entries[kept++]));
+                merged.push_back(std::move(m_paths[kept++]));
         }
-        m_entries = std::move(merged);
+        m_paths = std::move(merged);
         endResetModel();
         return;
     }
     for (std::size_t i = 0; i < ascending.size(); ++i) {
-        std::vector<PlaylistEntry> one;
+        std::vector<std::string> one;
         one.push_back(std::move(entries[i]));
         insertWithoutUndo(ascending[i], std::move(one));
     }
@@ -498,7 +313,7 @@ void PlaylistModel::moveWithoutUndo(int from, int to)
     if (from == to)
         return;
     beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
-    const auto first = m_entries.begin();
+    const auto first = m_paths.begin();
     if (to > from)
         std::rotate(first + from, first + from + 1, first + to + 1);
     else
@@ -506,58 +321,61 @@ void PlaylistModel::moveWithoutUndo(int from, int to)
     endMoveRows();
 }
 
-PlaylistModel::FileState PlaylistModel::fileState(const std::string& path) const
+std::vector<int> DoubleRows(const PlaylistModel& model)
 {
-    auto known = m_fileStates.find(path);
-    if (known == m_fileStates.end()) {
-        const NativePathInfo info = InspectPath(path);
-        const FileState state = !info.exists                     ? FileState::Missing
-                                : info.isFolder || !info.readable ? FileState::Unreadable
-                                                                  : FileState::Readable;
-        known = m_fileStates.emplace(path, state).first;
+    // An open-addressed table of rows, hashed by path: no allocation per entry, so a long list
+    // is tidied within a frame.
+    const std::size_t count = static_cast<std::size_t>(model.count());
+    std::size_t size = 16;
+    while (size < count * 2)
+        size *= 2;
+    std::vector<int> table(size, -1);
+    const std::hash<std::string_view> hash;
+    std::vector<int> later;
+    for (int row = 0; row < model.count(); ++row) {
+        const std::string& path = model.pathAt(row);
+        for (std::size_t slot = hash(path) & (size - 1);; slot = (slot + 1) & (size - 1)) {
+            if (table[slot] < 0) {
+                table[slot] = row;
+                break;
+            }
+            if (model.pathAt(table[slot]) == path) {
+                later.push_back(row);
+                break;
+            }
+        }
     }
-    return known->second;
+    return later;
 }
 
-void PlaylistModel::recheckFiles()
+std::vector<int> BlankRows(const PlaylistModel& model)
 {
-    m_fileStates.clear();
-    if (count() > 0)
-        emit dataChanged(index(0), index(count() - 1), {MissingRole, Qt::ToolTipRole});
+    std::vector<int> blank;
+    for (int row = 0; row < model.count(); ++row) {
+        if (model.pathAt(row).empty())
+            blank.push_back(row);
+    }
+    return blank;
+}
+
+QString PathText(const std::string& path)
+{
+    return DisplayPath(path);
+}
+
+QString FileText(const std::string& path)
+{
+    return DisplayPath(NativeFileName(path));
 }
 
 PlaylistEntry EntryForPath(std::string path)
 {
-    QString name = DisplayPath(path);
+    QString name = PathText(path);
     return {std::move(name), std::move(path)};
 }
 
 PlaylistEntry EntryForFile(std::string path)
 {
-    QString name = DisplayPath(NativeFileName(path));
+    QString name = FileText(path);
     return {std::move(name), std::move(path)};
-}
-
-QByteArrayList PlaylistLines(const PlaylistModel& model)
-{
-    QByteArrayList lines;
-    lines.reserve(model.count());
-    for (int row = 0; row < model.count(); ++row)
-        lines << QByteArray::fromStdString(model.at(row).path);
-    return lines;
-}
-
-std::vector<PlaylistEntry> EntriesForLines(const QByteArrayList& lines)
-{
-    std::vector<PlaylistEntry> entries;
-    entries.reserve(static_cast<std::size_t>(lines.size()));
-    for (const QByteArray& line : lines)
-        entries.push_back(EntryForPath(line.toStdString()));
-    return entries;
-}
-
-void PlaylistModel::setEntry(int row, PlaylistEntry entry)
-{
-    m_entries.at(static_cast<std::size_t>(row)) = std::move(entry);
-    emit dataChanged(index(row), index(row));
 }

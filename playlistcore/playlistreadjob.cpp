@@ -21,15 +21,15 @@ PlaylistLoad ReadPlaylistEntries(QIODevice& device, const std::function<bool(qin
     PlaylistLoad load;
     bool stopped = false;
     load.error = ReadPlaylistLines(device, [&](QByteArrayView line) {
-        load.entries.push_back(EntryForPath(std::string(line.data(), static_cast<std::size_t>(line.size()))));
-        if (keepGoing && load.entries.size() % kLinesPerCheck == 0 && !keepGoing(device.pos())) {
+        load.paths.emplace_back(line.data(), static_cast<std::size_t>(line.size()));
+        if (keepGoing && load.paths.size() % kLinesPerCheck == 0 && !keepGoing(device.pos())) {
             stopped = true;
             return false;
         }
         return true;
     });
     if (stopped)
-        load.entries.clear();
+        load.paths = {};
     return load;
 }
 
@@ -65,6 +65,8 @@ bool PlaylistReadJob::start(const QString& path, QString* error)
                 return !promise.isCanceled();
             });
             worked.reset();
+            if (load.ok() && !promise.isCanceled())
+                load.forTotals = load.paths;
             if (!promise.isCanceled())
                 promise.addResult(std::move(load));
         },
@@ -77,9 +79,8 @@ void PlaylistReadJob::cancel()
     if (!m_running)
         return;
     m_running = false;
-    // Waits only for the piece the worker is on; its result is dropped.
+    // The worker stops at its next piece; nothing here waits for it, and its result is dropped.
     m_watcher.cancel();
-    m_watcher.waitForFinished();
 }
 
 PlaylistLoad PlaylistReadJob::takeResult()
@@ -90,7 +91,7 @@ PlaylistLoad PlaylistReadJob::takeResult()
 void PlaylistReadJob::workerDone()
 {
     // A late signal of a read that was cancelled, or of one before the read now running.
-    if (!m_running || !m_watcher.isFinished())
+    if (!m_running)
         return;
     m_running = false;
     QFuture<PlaylistLoad> future = m_watcher.future();

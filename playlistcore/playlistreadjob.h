@@ -9,15 +9,18 @@
 #include <functional>
 #include <vector>
 
-// A playlist file read for a list: its entries, or why it could not be read.
+// A playlist file read for a list: its entries' paths, or why it could not be read.
 struct PlaylistLoad {
-    std::vector<PlaylistEntry> entries;
+    std::vector<std::string> paths;
+    // The same paths once more, copied on the worker for the totals pass, so a long list is
+    // not copied on the window's thread; empty for a file read at once.
+    std::vector<std::string> forTotals;
     QString error;
     bool ok() const { return error.isEmpty(); }
 };
 
-// Reads the entries of an opened playlist file to its end, building each entry as its line
-// completes, so memory holds the entries and one piece of the file. keepGoing is asked
+// Reads the entries of an opened playlist file to its end, keeping each line's bytes as it
+// completes, so memory holds the paths and one piece of the file. keepGoing is asked
 // every few thousand lines with the bytes read so far; false stops the read, and no entries
 // are returned.
 PlaylistLoad ReadPlaylistEntries(QIODevice& device, const std::function<bool(qint64 done)>& keepGoing = {});
@@ -25,7 +28,8 @@ PlaylistLoad ReadPlaylistEntries(QIODevice& device, const std::function<bool(qin
 // Reads one playlist file for a window. The file is opened at once, so a file that cannot be
 // read says so before anything changes; a small one is read then too, a larger one on a
 // worker thread that reports its progress, so the window answers meanwhile. A new start, a
-// cancel or the job's end stops a read under way; its result is never delivered.
+// cancel or the job's end stops a read under way at its next piece, without waiting for it;
+// its result is never delivered.
 class PlaylistReadJob final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PlaylistReadJob)

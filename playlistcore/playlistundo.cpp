@@ -1,33 +1,74 @@
 #include "playlistundo.h"
 
-InsertCommand::InsertCommand(PlaylistModel* model, const QString& text, int row, std::vector<PlaylistEntry> entries,
-                             PlaylistModel::Tidy tidy)
+#include <string_view>
+#include <unordered_set>
+
+InsertCommand::InsertCommand(PlaylistModel* model, const QString& text, int row, std::vector<std::string> entries,
+                             PlaylistModel::Tidy tidy, Outcome* outcome)
     : QUndoCommand(text), m_model(model), m_row(row < 0 || row > model->count() ? model->count() : row),
-      m_entries(std::move(entries)), m_tidy(tidy)
+      m_count(static_cast<int>(entries.size())), m_entries(std::move(entries)), m_tidy(tidy), m_report(outcome)
 {
+    m_outcome.offered = m_count;
 }
 
 void InsertCommand::redo()
 {
-    const int inserted = static_cast<int>(m_entries.size());
-    m_model->insertWithoutUndo(m_row, m_entries);
+    m_model->insertWithoutUndo(m_row, std::move(m_entries));
+    m_entries.clear();
     if (m_tidy) {
         m_tidied = m_tidy(*m_model);
+        if (!m_done)
+            m_outcome = outcomeOfRedo();
         m_tidiedEntries = m_model->takeWithoutUndo(m_tidied);
+    } else if (!m_done) {
+        m_outcome.kept = m_count;
     }
+    if (!m_done && m_report)
+        *m_report = m_outcome;
+    m_done = true;
     // Everything inserted was tidied away again: no step worth undoing.
-    bool onlyInserted = static_cast<int>(m_tidied.size()) == inserted;
-    for (std::size_t i = 0; onlyInserted && i < m_tidied.size(); ++i)
-        onlyInserted = m_tidied[i] == m_row + static_cast<int>(i);
-    if (onlyInserted)
+    if (m_outcome.kept == 0 && static_cast<int>(m_tidied.size()) == m_count)
         setObsolete(true);
+}
+
+InsertCommand::Outcome InsertCommand::outcomeOfRedo() const
+{
+    Outcome outcome;
+    outcome.offered = m_count;
+    const auto inserted = [this](int row) { return row >= m_row && row < m_row + m_count; };
+    int newTidied = 0;
+    bool oldTidied = false;
+    for (int row : m_tidied) {
+        if (inserted(row))
+            ++newTidied;
+        else
+            oldTidied = true;
+    }
+    outcome.kept = m_count - newTidied;
+    if (!oldTidied)
+        return outcome;
+    // An entry that was there before and goes for one of the new ones has moved to the new place.
+    std::unordered_set<std::string_view> keptPaths;
+    std::size_t next = 0;
+    for (int row = m_row; row < m_row + m_count; ++row) {
+        while (next < m_tidied.size() && m_tidied[next] < row)
+            ++next;
+        if (next == m_tidied.size() || m_tidied[next] != row)
+            keptPaths.insert(m_model->pathAt(row));
+    }
+    for (int row : m_tidied) {
+        const std::string& path = m_model->pathAt(row);
+        if (!inserted(row) && !path.empty() && keptPaths.contains(path))
+            ++outcome.moved;
+    }
+    return outcome;
 }
 
 void InsertCommand::undo()
 {
     m_model->insertAtWithoutUndo(m_tidied, std::move(m_tidiedEntries));
     m_tidiedEntries.clear();
-    m_model->removeRangeWithoutUndo(m_row, static_cast<int>(m_entries.size()));
+    m_entries = m_model->takeRangeWithoutUndo(m_row, m_count);
 }
 
 RemoveCommand::RemoveCommand(PlaylistModel* model, const QString& text, std::vector<int> ascending)
@@ -65,11 +106,8 @@ ClearCommand::ClearCommand(PlaylistModel* model, const QString& text) : QUndoCom
 
 void ClearCommand::redo()
 {
-    m_entries.assign({});
-    m_entries.reserve(static_cast<std::size_t>(m_model->count()));
-    for (int row = 0; row < m_model->count(); ++row)
-        m_entries.push_back(m_model->at(row));
-    m_model->assign({});
+    // The entries move into the command and back; a long list is never held twice.
+    m_entries = m_model->takeAllWithoutUndo();
 }
 
 void ClearCommand::undo()

@@ -10,20 +10,38 @@
 // keep their selection through the model's own signals.
 
 // Entries inserted before a row, then the rows that tidy names removed (doubles, or blanks).
+// The entries live in the model while the step is done and in the command while it is undone.
 class InsertCommand final : public QUndoCommand {
 public:
-    InsertCommand(PlaylistModel* model, const QString& text, int row, std::vector<PlaylistEntry> entries,
-                  PlaylistModel::Tidy tidy = nullptr);
+    // What the first redo did with the entries offered.
+    struct Outcome {
+        int offered = 0;
+        int kept = 0;    // offered entries still in the list
+        int moved = 0;   // entries that were there before, now at the new place instead
+        int added() const { return kept - moved; }
+        int leftOut() const { return offered - kept; }
+    };
+
+    // The first redo writes what it did to *outcome, if given: a step that did nothing is
+    // deleted by the stack as it is pushed.
+    InsertCommand(PlaylistModel* model, const QString& text, int row, std::vector<std::string> paths,
+                  PlaylistModel::Tidy tidy = nullptr, Outcome* outcome = nullptr);
     void redo() override;
     void undo() override;
 
 private:
+    Outcome outcomeOfRedo() const;
+
     PlaylistModel* m_model;
     int m_row;
-    std::vector<PlaylistEntry> m_entries;
+    int m_count;
+    std::vector<std::string> m_entries;
     PlaylistModel::Tidy m_tidy;
     std::vector<int> m_tidied;
-    std::vector<PlaylistEntry> m_tidiedEntries;
+    std::vector<std::string> m_tidiedEntries;
+    Outcome m_outcome;
+    Outcome* m_report;
+    bool m_done = false;
 };
 
 // Rows removed; only they are kept, to be put back.
@@ -36,7 +54,7 @@ public:
 private:
     PlaylistModel* m_model;
     std::vector<int> m_rows;
-    std::vector<PlaylistEntry> m_removed;
+    std::vector<std::string> m_removed;
 };
 
 // One entry moved from one row to another.
@@ -61,5 +79,5 @@ public:
 
 private:
     PlaylistModel* m_model;
-    std::vector<PlaylistEntry> m_entries;
+    std::vector<std::string> m_entries;
 };

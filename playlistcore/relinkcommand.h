@@ -7,24 +7,24 @@
 
 #include <vector>
 
-// A repair of entries whose files moved: new paths and names for given rows, then the rows
+// A repair of entries whose files moved: new paths for given rows, then the rows
 // that tidy names among those now naming a repaired file (the doubles a repair made), as one
 // undo step.
 class RelinkCommand final : public QUndoCommand {
 public:
     struct Change {
         int row = -1;
-        PlaylistEntry entry;
+        std::string path;
     };
-    // Remembers the entries the rows hold now, to put them back on undo.
+    // Remembers the paths the rows hold now, to put them back on undo.
     RelinkCommand(PlaylistModel* model, std::vector<Change> changes, PlaylistModel::Tidy tidy, const QString& text,
                   QUndoCommand* parent = nullptr);
 
     void redo() override;
     void undo() override;
 
-    // The entries the last redo tidied away.
-    const std::vector<PlaylistEntry>& tidied() const { return m_tidiedEntries; }
+    // The paths of the entries the last redo tidied away.
+    const std::vector<std::string>& tidied() const { return m_tidiedPaths; }
 
 private:
     void apply(const std::vector<Change>& changes);
@@ -34,5 +34,5 @@ private:
     std::vector<Change> m_before;
     PlaylistModel::Tidy m_tidy;
     std::vector<int> m_tidied;
-    std::vector<PlaylistEntry> m_tidiedEntries;
+    std::vector<std::string> m_tidiedPaths;
 };

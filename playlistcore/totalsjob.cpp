@@ -35,7 +35,8 @@ void TotalsJob::start()
     ReadAheadOptions options;
     // From a worker thread: a queued call, which Qt drops if the job is gone by then.
     options.onResultReady = [this] { QMetaObject::invokeMethod(this, &TotalsJob::wake, Qt::QueuedConnection); };
-    m_reads = std::make_unique<ReadAhead>(m_paths, std::move(options));
+    // The reads take the paths over: a long list is not held once more for them.
+    m_reads = std::make_unique<ReadAhead>(std::exchange(m_paths, {}), std::move(options));
     m_turn.start();
 }
 

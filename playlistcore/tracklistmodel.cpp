@@ -1,6 +1,6 @@
 #include "tracklistmodel.h"
 
-#include "playlistmodel.h"
+#include "playlistmimedata.h"
 #include "nativepath.h"
 
 #include <QThreadPool>

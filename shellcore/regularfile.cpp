@@ -13,9 +13,10 @@
 
 namespace {
 
+// A clause like the other reasons, so the sentences that embed it after a colon read right.
 QString NotAFile()
 {
-    return QCoreApplication::translate("RegularFile", "It is not a file but a pipe, a device or the like.");
+    return QCoreApplication::translate("RegularFile", "it is not a file but a pipe, a device or the like");
 }
 
 } // namespace

@@ -2,13 +2,37 @@
 
 #include "listbox.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// 8.25 points at 96 dpi.
+constexpr double kDesignFontPixels = 11.0;
+
+} // namespace
+
+double LayoutScale()
+{
+    // In pixels, so a font enlarged through its DPI grows the layout as a larger size does.
+    const QFontInfo font(QApplication::font());
+    return std::max(1.0, font.pixelSize() / kDesignFontPixels);
+}
+
+int LayoutPixels(int twips)
+{
+    return static_cast<int>(twips * LayoutScale() / kLayoutTwipsPerPixel);
+}
 
 QRect TwipsRect(int left, int top, int width, int height)
 {
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+    const double scale = LayoutScale();
+    const auto pixels = [scale](int twips) { return static_cast<int>(twips * scale / kLayoutTwipsPerPixel); };
+    return {pixels(left), pixels(top), pixels(width), pixels(height)};
 }
 
 double ScreenTwipsPerPixelX(const QWidget* widget)

@@ -9,6 +9,12 @@ class QWidget;
 constexpr int kLayoutTwipsPerPixel = 15;
 
 constexpr int TwipsToPixels(int twips) { return twips / kLayoutTwipsPerPixel; }
+
+// The layout is drawn for an 11-pixel interface font (8.25 points at 96 dpi); a larger one grows
+// the whole layout in proportion, as a larger scale factor does.
+double LayoutScale();
+// Twips to pixels of the layout as it is grown for the interface font.
+int LayoutPixels(int twips);
 QRect TwipsRect(int left, int top, int width, int height);
 
 // The screen's twips per pixel, horizontally, for the widget's screen.

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QLabel>
 #include <QShortcut>
 
@@ -88,8 +89,10 @@ void OnHelpKey(QWidget* window, const std::function<void()>& showHelp)
 
 void SetInterfaceFont()
 {
-    // The windows are laid out for an 8-point interface font.
+    // The windows are laid out for an 8-point interface font. A desktop font larger than the
+    // toolkit's own 9 points was chosen by the user, so it stays and the layout grows with it.
     QFont font = QApplication::font();
-    font.setPointSizeF(8.25);
+    if (QFontInfo(font).pixelSize() <= 12)
+        font.setPointSizeF(8.25);
     QApplication::setFont(font);
 }

@@ -44,5 +44,6 @@ void ConnectPlaylistKeys(ListBox* list, ImageButton* remove, ImageButton* up, Im
 // F1 anywhere in the window, whatever Shift, Ctrl and Alt, shows its help.
 void OnHelpKey(QWidget* window, const std::function<void()>& showHelp);
 
-// The interface font the windows are laid out for, set for the whole application.
+// The interface font the windows are laid out for, set for the whole application: 8.25 points,
+// or the desktop's font where that is larger than the toolkit's default.
 void SetInterfaceFont();

@@ -2,6 +2,11 @@
 
 #include "servicehook.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
+
+#include <utility>
+
 namespace {
 
 class RealMessageBoxes final : public MessageBoxes {
@@ -10,6 +15,7 @@ public:
     {
         // Owned by its window, the box is centred over it.
         QMessageBox box(request.icon, request.title, request.text, request.buttons, request.parent);
+        GiveAccessKeys(box);
         const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
         if (request.parent && request.parent->isVisible())
             request.parent->window()->activateWindow();
@@ -23,6 +29,19 @@ using Hook = ServiceHook<MessageBoxes, RealMessageBoxes>;
 
 MessageBoxes& MessageBoxes::current() { return Hook::current(); }
 void MessageBoxes::install(MessageBoxes* service) { Hook::install(service); }
+
+void GiveAccessKeys(QMessageBox& box)
+{
+    // The toolkit's own captions for these have no access key on every desktop.
+    const std::pair<QMessageBox::StandardButton, const char*> keyed[] = {
+        {QMessageBox::Save, QT_TRANSLATE_NOOP("MessageBox", "&Save")},
+        {QMessageBox::Discard, QT_TRANSLATE_NOOP("MessageBox", "&Discard")},
+    };
+    for (const auto& [which, caption] : keyed) {
+        if (QAbstractButton* button = box.button(which); button && !button->text().contains(QLatin1Char('&')))
+            button->setText(QCoreApplication::translate("MessageBox", caption));
+    }
+}
 
 QString AppTitle() { return QStringLiteral("VE3 Redizivi"); }
 

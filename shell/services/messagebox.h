@@ -25,4 +25,7 @@ QMessageBox::StandardButton MsgBox(QWidget* parent, const QString& text, const Q
                                    QMessageBox::Icon icon = QMessageBox::NoIcon,
                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
+// Save and Discard get access keys where the desktop's captions have none.
+void GiveAccessKeys(QMessageBox& box);
+
 QString AppTitle();

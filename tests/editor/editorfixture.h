@@ -5,6 +5,7 @@
 #include "imagebutton.h"
 #include "listbox.h"
 #include "mp3writer.h"
+#include "windowsetup.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,6 +44,7 @@ struct EditorFixture {
 
     EditorFixture()
     {
+        SetInterfaceFont();
         QDir().mkpath(listsDir);
         QDir().mkpath(music);
     }

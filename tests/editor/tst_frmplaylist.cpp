@@ -552,11 +552,18 @@ void tst_frmPlaylist::missingFilesMarkedOnActivation()
     const auto tip = [this](int row) { return lstPlay()->model()->index(row, 0).data(Qt::ToolTipRole).toString(); };
     QVERIFY(!missing(0));
     QVERIFY(missing(1));
+    QVERIFY(!missing(2));
     QCOMPARE(tip(1), "The file " + never + " does not exist.");
+    QTRY_COMPARE(controls().lblTimeTotal2->text(), QString("Playlist Time: 0:00:08:18"));
+    QEvent activate(QEvent::WindowActivate);
+    // Nothing came or went: the totals shown stand.
+    QCoreApplication::sendEvent(m_editor, &activate);
+    QVERIFY(!m_editor->totalsRunning());
 
     QVERIFY(QFile::remove(b));
-    QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(m_editor, &activate);
+    // Counted again, over the file that is left.
+    QTRY_COMPARE(controls().lblTimeTotal2->text(), QString("Playlist Time: 0:00:04:09"));
     QVERIFY(!missing(0));
     QVERIFY(missing(2));
     QCOMPARE(tip(2), "The file " + b + " does not exist.");
@@ -671,7 +678,8 @@ void tst_frmPlaylist::dragAndDrop()
     answers = DragOnto(lstPlay(), *FileDrop({a, album}), EntryEdge(lstPlay(), 1, false), Qt::CopyAction);
     QVERIFY(answers.entered);
     QVERIFY(answers.dropped);
-    QCOMPARE(entries(), (QStringList{a, album + "/1.mp3", album + "/2.mp3", b, a}));
+    // The folder is gone through away from the window's thread, so its tracks come a moment later.
+    QTRY_COMPARE(entries(), (QStringList{a, album + "/1.mp3", album + "/2.mp3", b, a}));
     verifyTotals("0:00:20:45", "19.07 MB", 5);
 
     // A text file is refused and changes nothing.
@@ -711,7 +719,8 @@ void tst_frmPlaylist::droppedPlaylistAddsItsEntries()
     QTRY_COMPARE(entries(), (QStringList{b, a, m_f->music + "/gone.mp3", a}));
     QVERIFY(lstPlay()->model()->index(2, 0).data(PlaylistModel::MissingRole).toBool());
     QTRY_COMPARE(m_f->messages.shown.size(), 1);
-    QCOMPARE(m_f->messages.shown[0].text, "Entries added from mix.m3u8: 3, not found: 1 (shown greyed).");
+    QCOMPARE(m_f->messages.shown[0].text,
+             "Tracks added: 3.\nTracks named in mix.m3u8: 3.\nNot found, shown greyed: 1.");
     verifyTotals("0:00:12:27", "11.44 MB", 4);
 
     // A file that is no playlist is refused with a message, and nothing is added.

@@ -7,12 +7,15 @@
 #include "frmvarev.h"
 #include "imagebutton.h"
 #include "listbox.h"
+#include "textbox.h"
 #include "mp3writer.h"
+#include "windowsetup.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -57,6 +60,40 @@ public:
     QLabel* lblSize = find<QLabel>("lblSize");
     QLabel* lblTimeTotal2 = find<QLabel>("lblTimeTotal2");
     QLabel* lblSize2 = find<QLabel>("lblSize2");
+    TextBox* Text1 = find<TextBox>("Text1");
+    QLineEdit* txtDir = find<QLineEdit>("txtDir");
+    QLineEdit* txtEditPath = find<QLineEdit>("txtEditPath");
+    QPushButton* cmdAddTimes2 = find<QPushButton>("cmdAddTimes2");
+    ImageButton* imgPlay = find<ImageButton>("imgPlay");
+    ImageButton* imgDelete = find<ImageButton>("imgDelete");
+    ImageButton* imgHelp = find<ImageButton>("imgHelp");
+    ImageButton* imgClose = find<ImageButton>("imgClose");
+};
+
+// The editor's controls with their types, looked up once when it is open.
+class EditorControls {
+    const frmPlaylist& m_window;
+
+    template <typename T>
+    T* find(const char* name) const
+    {
+        T* control = m_window.findChild<T*>(QLatin1String(name));
+        Q_ASSERT_X(control, "EditorControls", name);
+        return control;
+    }
+
+public:
+    explicit EditorControls(const frmPlaylist& w) : m_window(w) {}
+    ListBox* lstPlay = find<ListBox>("lstPlay");
+    QLineEdit* txtDir = find<QLineEdit>("txtDir");
+    QLineEdit* txtPlaylistName = find<QLineEdit>("txtPlaylistName");
+    QLineEdit* txtPath = find<QLineEdit>("txtPath");
+    QLabel* lblPlaylistName = find<QLabel>("lblPlaylistName");
+    QLabel* lblTracks = find<QLabel>("lblTracks");
+    QLabel* lblTimeTotal2 = find<QLabel>("lblTimeTotal2");
+    ImageButton* imgSave = find<ImageButton>("imgSave");
+    ImageButton* cmdRemove = find<ImageButton>("cmdRemove");
+    ImageButton* cmdClose = find<ImageButton>("cmdClose");
 };
 
 // A documents folder and a music folder of their own, the fakes installed, and the main
@@ -75,6 +112,7 @@ struct MainWindowFixture {
 
     MainWindowFixture()
     {
+        SetInterfaceFont();
         QDir().mkpath(documents);
         QDir().mkpath(music);
         QDir::setCurrent(music);

@@ -1,7 +1,9 @@
 #include "aboutconfig.h"
 #include "fakeabout.h"
 #include "fakeshell.h"
+#include "contrast.h"
 #include "frmabout.h"
+#include "windowsetup.h"
 #include "helpfile.h"
 #include "helpviewer.h"
 #include "registry.h"
@@ -38,6 +40,7 @@ private slots:
     void buttons_data();
     void buttons();
     void layout();
+    void darkPaletteKeepsTextsReadable();
     void getKeyValue_data();
     void getKeyValue();
     void startSysInfo_data();
@@ -53,6 +56,8 @@ void TestAbout::initTestCase()
 {
     // The box's artwork and the hand cursor must come from the program's resources.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("Cannot open file ':/")));
+    // The font the program lays its windows out for.
+    SetInterfaceFont();
 }
 
 void TestAbout::loadTexts()
@@ -122,6 +127,30 @@ void TestAbout::layout()
         QCOMPARE(label->font().pointSizeF(), 9.75);
     }
     QCOMPARE(disclaimer->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+void TestAbout::darkPaletteKeepsTextsReadable()
+{
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    QPalette dark(QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
+    QApplication::setPalette(dark);
+    frmAbout box;
+    const auto colour = [&box](const char* name) {
+        return box.findChild<QLabel*>(name)->palette().color(QPalette::WindowText);
+    };
+    const char* const texts[] = {"lblTitle", "lblVersion", "lblDescription", "lblDisclaimer"};
+    for (const char* name : texts) {
+        const double contrast = ContrastRatio(colour(name), dark.color(QPalette::Window));
+        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(name).arg(contrast)));
+    }
+
+    // Switched to a light palette while open, the classic colours return.
+    QApplication::setPalette(QPalette(QColor(0xf0, 0xf0, 0xf0)));
+    QTRY_COMPARE(colour("lblTitle"), QColor(0, 0, 255));
+    QCOMPARE(colour("lblVersion"), QColor(0, 0, 255));
+    QCOMPARE(colour("lblDisclaimer"), QColor(Qt::black));
 }
 
 void TestAbout::getKeyValue_data()

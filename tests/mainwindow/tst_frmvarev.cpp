@@ -86,20 +86,20 @@ void tst_frmVarev::windowAndControls()
     QCOMPARE(w.size(), QSize(674, 426));
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(w.minimumSize(), w.maximumSize());
-    QCOMPARE(w.findChild<ListBox*>("List1")->geometry(), QRect(200, 64, 201, 147));
-    QCOMPARE(w.findChild<ImageButton*>("cmdUp")->toolTip(), QString("Move up"));
-    QCOMPARE(w.findChild<ImageButton*>("cmdAdd")->toolTip(), QString("Add Selected to Playlist"));
-    QCOMPARE(w.findChild<QCheckBox*>("chkSelect")->text(), QString("&Select All"));
-    QCOMPARE(w.findChild<QPushButton*>("cmdAddTimes")->text(), QString("&Totals"));
+    QCOMPARE(f.ui->List1->geometry(), QRect(200, 64, 201, 147));
+    QCOMPARE(f.ui->cmdUp->toolTip(), QString("Move up"));
+    QCOMPARE(f.ui->cmdAdd->toolTip(), QString("Add Selected to Playlist"));
+    QCOMPARE(f.ui->chkSelect->text(), QString("&Select All"));
+    QCOMPARE(f.ui->cmdAddTimes->text(), QString("&Totals"));
     // The hidden controls lie below the client area.
-    for (QWidget* outside : {static_cast<QWidget*>(w.findChild<QLineEdit*>("txtDir")), static_cast<QWidget*>(w.findChild<QLineEdit*>("txtEditPath")),
-                             static_cast<QWidget*>(w.findChild<ListBox*>("List3")), static_cast<QWidget*>(w.findChild<FileListBox*>("File1")),
-                             static_cast<QWidget*>(w.findChild<QPushButton*>("cmdAddTimes")), static_cast<QWidget*>(w.findChild<QPushButton*>("cmdAddTimes2")),
-                             static_cast<QWidget*>(w.findChild<QLabel*>("lblSize2"))})
+    for (QWidget* outside : {static_cast<QWidget*>(f.ui->txtDir), static_cast<QWidget*>(f.ui->txtEditPath),
+                             static_cast<QWidget*>(f.ui->List3), static_cast<QWidget*>(f.ui->File1),
+                             static_cast<QWidget*>(f.ui->cmdAddTimes), static_cast<QWidget*>(f.ui->cmdAddTimes2),
+                             static_cast<QWidget*>(f.ui->lblSize2)})
         QVERIFY2(outside->y() >= w.height(), qPrintable(outside->objectName()));
-    QCOMPARE(w.findChild<QLabel*>("lblTimeTotal")->text(), QString("Total Time: "));
-    QCOMPARE(w.findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: "));
-    QVERIFY(w.findChild<TextBox*>("Text1")->Text().isEmpty());
+    QCOMPARE(f.ui->lblTimeTotal->text(), QString("Total Time: "));
+    QCOMPARE(f.ui->lblTimeTotal2->text(), QString("Playlist Time: "));
+    QVERIFY(f.ui->Text1->Text().isEmpty());
 
     // The pointing hand of cursor 101 over the image buttons, with its hot spot at the fingertip.
     for (ImageButton* button : w.findChildren<ImageButton*>()) {
@@ -109,26 +109,26 @@ void tst_frmVarev::windowAndControls()
         QCOMPARE(button->cursor().pixmap().size(), QSize(32, 32));
     }
     QCOMPARE(w.findChildren<ImageButton*>().size(), 12);
-    QVERIFY(w.findChild<ListBox*>("List1")->cursor().shape() != Qt::BitmapCursor);
+    QVERIFY(f.ui->List1->cursor().shape() != Qt::BitmapCursor);
 }
 
 void tst_frmVarev::loadRoutine()
 {
     MainWindowFixture f;
     frmVarev& w = f.load();
-    QCOMPARE(w.findChild<ListBox*>("List1")->horizontalExtent(), 402);
-    QCOMPARE(w.findChild<ListBox*>("List2")->horizontalExtent(), 402);
-    QCOMPARE(w.findChild<QLineEdit*>("txtDir")->text(), f.listsDir());
+    QCOMPARE(f.ui->List1->horizontalExtent(), 402);
+    QCOMPARE(f.ui->List2->horizontalExtent(), 402);
+    QCOMPARE(f.ui->txtDir->text(), f.listsDir());
     QVERIFY(QFileInfo(f.listsDir()).isDir());
     QVERIFY(f.messages.shown.isEmpty());
-    QCOMPARE(w.findChild<ListBox*>("lstPlay")->ListCount(), 0);
+    QCOMPARE(f.ui->lstPlay->ListCount(), 0);
     QVERIFY(w.isVisible());
 
     // A second start finds the folder and leaves what is in it alone.
     QVERIFY(WriteMp3(f.listsDir() + "keep.m3u", 10));
     w.Form_Load();
     MainWindowFixture::settle(w);
-    QCOMPARE(w.findChild<ListBox*>("lstPlay")->Items(), QStringList{"keep"});
+    QCOMPARE(f.ui->lstPlay->Items(), QStringList{"keep"});
     QVERIFY(f.messages.shown.isEmpty());
 }
 
@@ -136,10 +136,10 @@ void tst_frmVarev::listsFolderIsAFile()
 {
     MainWindowFixture f;
     QVERIFY(WriteMp3(f.documents + "/Duvorode Lists", 3));
-    frmVarev& w = f.load();
+    f.load();
     QVERIFY(QFileInfo(f.documents + "/Duvorode Lists").isFile());
     QVERIFY(f.messages.shown.isEmpty());
-    QCOMPARE(w.findChild<ListBox*>("lstPlay")->ListCount(), 0);
+    QCOMPARE(f.ui->lstPlay->ListCount(), 0);
 }
 
 void tst_frmVarev::listsFolderCannotBeCreated()
@@ -152,7 +152,7 @@ void tst_frmVarev::listsFolderCannotBeCreated()
     // Over the main window, once that is on screen.
     QCOMPARE(f.messages.shown.first().parent, &w);
     QVERIFY(f.messages.ownerVisible.first());
-    QCOMPARE(w.findChild<ListBox*>("lstPlay")->ListCount(), 0);
+    QCOMPARE(f.ui->lstPlay->ListCount(), 0);
     w.Form_Load();
     MainWindowFixture::settle(w);
     QTest::qWait(20);
@@ -173,9 +173,9 @@ void tst_frmVarev::playlistNamesOrder()
     for (const char* name : {"b.m3u", "A.m3u", "Best.m3u.old.m3u", "Rock.M3U", ".hidden.m3u", "notes.txt"})
         QVERIFY(WriteMp3(lists + name, 1));
     QDir().mkpath(lists + "folder.m3u");
-    frmVarev& w = f.load();
-    QCOMPARE(w.findChild<ListBox*>("lstPlay")->Items(), QStringList({"A", "b", "Best.m3u.old", "Rock"}));
-    QCOMPARE(w.findChild<ListBox*>("lstPlay")->ListIndex(), -1);
+    f.load();
+    QCOMPARE(f.ui->lstPlay->Items(), QStringList({"A", "b", "Best.m3u.old", "Rock"}));
+    QCOMPARE(f.ui->lstPlay->ListIndex(), -1);
 }
 
 void tst_frmVarev::trackListMatchesFileList()
@@ -185,16 +185,16 @@ void tst_frmVarev::trackListMatchesFileList()
         QVERIFY(WriteMp3(f.music + "/" + name, 5000));
     QFile::setPermissions(f.music + "/ro.mp3", QFile::ReadOwner);
     QDir().mkpath(f.music + "/x.mp3");
-    frmVarev& w = f.load();
+    f.load();
     const QStringList expected{"A.MP3", "b.mp3", "c.mp3", "ro.mp3"};
-    QCOMPARE(w.findChild<ListBox*>("List1")->Items(), expected);
-    QCOMPARE(w.findChild<FileListBox*>("File1")->Items(), expected);
-    QCOMPARE(w.findChild<ListBox*>("List1")->ListIndex(), -1);
-    QCOMPARE(w.findChild<FileListBox*>("File1")->ListIndex(), -1);
-    for (int i = 0; i < w.findChild<ListBox*>("List1")->ListCount(); ++i)
-        QVERIFY(!w.findChild<ListBox*>("List1")->Selected(i));
+    QCOMPARE(f.ui->List1->Items(), expected);
+    QCOMPARE(f.ui->File1->Items(), expected);
+    QCOMPARE(f.ui->List1->ListIndex(), -1);
+    QCOMPARE(f.ui->File1->ListIndex(), -1);
+    for (int i = 0; i < f.ui->List1->ListCount(); ++i)
+        QVERIFY(!f.ui->List1->Selected(i));
     // No totals at start.
-    QCOMPARE(w.findChild<QLabel*>("lblTimeTotal")->text(), QString("Total Time: "));
+    QCOMPARE(f.ui->lblTimeTotal->text(), QString("Total Time: "));
 }
 
 void tst_frmVarev::clickShowsStats()
@@ -203,15 +203,15 @@ void tst_frmVarev::clickShowsStats()
     QVERIFY(WriteMp3(f.music + "/A.MP3", 5000));
     QVERIFY(WriteMp3(f.music + "/b.mp3", kTrackBytes));
     QVERIFY(WriteMp3(f.music + "/c.mp3", 100));
-    frmVarev& w = f.load();
-    w.findChild<ListBox*>("List1")->SetListIndex(1);
-    QCOMPARE(w.findChild<FileListBox*>("File1")->ListIndex(), 1);
-    QVERIFY(w.findChild<TextBox*>("Text1")->Text().startsWith("Results:\r\nb.mp3\r\nFilesize: 3,906 Kb\r\nLength: 249 seconds (00:04:09)\r\n"));
-    w.findChild<ListBox*>("List1")->SetListIndex(2);
-    QCOMPARE(w.findChild<TextBox*>("Text1")->Text(), QString("Data Not Available"));
+    f.load();
+    f.ui->List1->SetListIndex(1);
+    QCOMPARE(f.ui->File1->ListIndex(), 1);
+    QVERIFY(f.ui->Text1->Text().startsWith("Results:\r\nb.mp3\r\nFilesize: 3,906 Kb\r\nLength: 249 seconds (00:04:09)\r\n"));
+    f.ui->List1->SetListIndex(2);
+    QCOMPARE(f.ui->Text1->Text(), QString("Data Not Available"));
     // Nothing current: the box keeps its text.
-    w.findChild<ListBox*>("List1")->SetListIndex(-1);
-    QCOMPARE(w.findChild<TextBox*>("Text1")->Text(), QString("Data Not Available"));
+    f.ui->List1->SetListIndex(-1);
+    QCOMPARE(f.ui->Text1->Text(), QString("Data Not Available"));
 }
 
 void tst_frmVarev::helpKeys_data()
@@ -232,8 +232,8 @@ void tst_frmVarev::helpKeys()
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
     const QString help = QCoreApplication::applicationDirPath() + "/Duvorode.chm";
-    for (QWidget* target : {static_cast<QWidget*>(w.findChild<ListBox*>("List1")), static_cast<QWidget*>(w.findChild<FolderList*>("Dir1")),
-                            static_cast<QWidget*>(w.findChild<TextBox*>("Text1"))}) {
+    for (QWidget* target : {static_cast<QWidget*>(f.ui->List1), static_cast<QWidget*>(f.ui->Dir1),
+                            static_cast<QWidget*>(f.ui->Text1)}) {
         target->setFocus();
         const qsizetype before = f.opener.calls.size();
         QTest::keyClick(target, Qt::Key_F1, Qt::KeyboardModifiers(modifiers));
@@ -241,9 +241,9 @@ void tst_frmVarev::helpKeys()
         QCOMPARE(f.opener.calls.last().target, help);
         QCOMPARE(f.opener.calls.last().owner.data(), &w);
     }
-    QTest::keyClick(w.findChild<ListBox*>("List1"), Qt::Key_F2);
+    QTest::keyClick(f.ui->List1, Qt::Key_F2);
     QCOMPARE(f.opener.calls.size(), 3);
-    QTest::mouseClick(w.findChild<ImageButton*>("imgHelp"), Qt::LeftButton);
+    QTest::mouseClick(f.ui->imgHelp, Qt::LeftButton);
     QCOMPARE(f.opener.calls.size(), 4);
 }
 
@@ -256,7 +256,7 @@ void tst_frmVarev::closingEndsEditor()
     QPointer<frmPlaylist> editor = f.edit();
     QVERIFY(editor);
     QVERIFY(editor->isVisible());
-    QTest::mouseClick(w.findChild<ImageButton*>("imgClose"), Qt::LeftButton);
+    QTest::mouseClick(f.ui->imgClose, Qt::LeftButton);
     QVERIFY(!w.isVisible());
     QTRY_VERIFY(editor.isNull());
     QVERIFY(f.messages.shown.isEmpty());
@@ -294,31 +294,32 @@ void tst_frmVarev::editAction()
     jazz.close();
     frmVarev& w = f.load();
 
-    QTest::mouseClick(w.findChild<ImageButton*>("imgEdit"), Qt::LeftButton);   // nothing selected
+    QTest::mouseClick(f.ui->imgEdit, Qt::LeftButton);   // nothing selected
     QVERIFY(!w.editor());
 
-    w.findChild<ListBox*>("lstPlay")->SetListIndex(1);   // Rock
+    f.ui->lstPlay->SetListIndex(1);   // Rock
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    const QPoint rockItem = w.findChild<ListBox*>("lstPlay")->visualRect(w.findChild<ListBox*>("lstPlay")->model()->index(1, 0)).center();
-    QTest::mouseClick(w.findChild<ListBox*>("lstPlay")->viewport(), Qt::LeftButton, {}, rockItem);
-    QTest::mouseDClick(w.findChild<ListBox*>("lstPlay")->viewport(), Qt::LeftButton, {}, rockItem);
+    const QPoint rockItem = f.ui->lstPlay->visualRect(f.ui->lstPlay->model()->index(1, 0)).center();
+    QTest::mouseClick(f.ui->lstPlay->viewport(), Qt::LeftButton, {}, rockItem);
+    QTest::mouseDClick(f.ui->lstPlay->viewport(), Qt::LeftButton, {}, rockItem);
     QPointer<frmPlaylist> editor = w.editor();
     QVERIFY(editor && editor->isVisible());
-    auto* list = editor->findChild<ListBox*>("lstPlay");
+    const EditorControls ed(*editor);
+    auto* list = ed.lstPlay;
     QVERIFY(list);
     QCOMPARE(list->Items(), QStringList({"/music/a.mp3", "", "/music/b.mp3"}));
-    QCOMPARE(editor->findChild<QLineEdit*>("txtPlaylistName")->text(), QString("Rock"));
-    QCOMPARE(editor->findChild<QLineEdit*>("txtPath")->text(), f.listsDir() + "Rock.m3u");
-    QCOMPARE(editor->findChild<QLineEdit*>("txtDir")->text(), f.listsDir());
+    QCOMPARE(ed.txtPlaylistName->text(), QString("Rock"));
+    QCOMPARE(ed.txtPath->text(), f.listsDir() + "Rock.m3u");
+    QCOMPARE(ed.txtDir->text(), f.listsDir());
 
     // Edit while the editor is open shows the newly chosen playlist in the same window.
-    w.findChild<ListBox*>("lstPlay")->SetListIndex(0);   // Jazz
-    QTest::mouseClick(w.findChild<ImageButton*>("imgEdit"), Qt::LeftButton);
+    f.ui->lstPlay->SetListIndex(0);   // Jazz
+    QTest::mouseClick(f.ui->imgEdit, Qt::LeftButton);
     QCOMPARE(w.editor(), editor.data());
     QCOMPARE(list->Items(), QStringList{"/music/j.mp3"});
-    QCOMPARE(editor->findChild<QLineEdit*>("txtPlaylistName")->text(), QString("Jazz"));
-    QCOMPARE(editor->findChild<QLabel*>("lblPlaylistName")->text(), QString("Playlist Title: Jazz"));
+    QCOMPARE(ed.txtPlaylistName->text(), QString("Jazz"));
+    QCOMPARE(ed.lblPlaylistName->text(), QString("Playlist Title: Jazz"));
     // Both windows stay usable.
     QVERIFY(!editor->isModal());
     QVERIFY(w.isEnabled());
@@ -330,9 +331,9 @@ void tst_frmVarev::editOfMissingPlaylist()
     QDir().mkpath(f.listsDir());
     QVERIFY(WriteMp3(f.listsDir() + "Gone.m3u", 0));
     frmVarev& w = f.load();
-    w.findChild<ListBox*>("lstPlay")->SetListIndex(0);
+    f.ui->lstPlay->SetListIndex(0);
     QVERIFY(QFile::remove(f.listsDir() + "Gone.m3u"));
-    QTest::mouseClick(w.findChild<ImageButton*>("imgEdit"), Qt::LeftButton);
+    QTest::mouseClick(f.ui->imgEdit, Qt::LeftButton);
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown.first().text.contains(f.listsDir() + "Gone.m3u"));
     QVERIFY(!w.editor() || !w.editor()->isVisible());
@@ -372,17 +373,17 @@ void tst_frmVarev::mouseOnTrackShowsStats()
     MainWindowFixture f;
     QVERIFY(WriteMp3(f.music + "/A.MP3", 5000));
     QVERIFY(WriteMp3(f.music + "/b.mp3", kTrackBytes));
-    frmVarev& w = f.load();
-    const QRect second = w.findChild<ListBox*>("List1")->visualRect(w.findChild<ListBox*>("List1")->model()->index(1, 0));
-    QTest::mouseClick(w.findChild<ListBox*>("List1")->viewport(), Qt::LeftButton, {}, second.center());
-    QCOMPARE(w.findChild<ListBox*>("List1")->ListIndex(), 1);
-    QCOMPARE(w.findChild<FileListBox*>("File1")->ListIndex(), 1);
-    QVERIFY(w.findChild<TextBox*>("Text1")->Text().startsWith("Results:\r\nb.mp3\r\n"));
+    f.load();
+    const QRect second = f.ui->List1->visualRect(f.ui->List1->model()->index(1, 0));
+    QTest::mouseClick(f.ui->List1->viewport(), Qt::LeftButton, {}, second.center());
+    QCOMPARE(f.ui->List1->ListIndex(), 1);
+    QCOMPARE(f.ui->File1->ListIndex(), 1);
+    QVERIFY(f.ui->Text1->Text().startsWith("Results:\r\nb.mp3\r\n"));
     // The keyboard moves the current entry too.
-    w.findChild<ListBox*>("List1")->setFocus();
-    QTest::keyClick(w.findChild<ListBox*>("List1"), Qt::Key_Up);
-    QCOMPARE(w.findChild<FileListBox*>("File1")->ListIndex(), 0);
-    QCOMPARE(w.findChild<TextBox*>("Text1")->Text(), QString("Data Not Available"));
+    f.ui->List1->setFocus();
+    QTest::keyClick(f.ui->List1, Qt::Key_Up);
+    QCOMPARE(f.ui->File1->ListIndex(), 0);
+    QCOMPARE(f.ui->Text1->Text(), QString("Data Not Available"));
 }
 
 void tst_frmVarev::folderChangeRunsTotals()
@@ -394,24 +395,24 @@ void tst_frmVarev::folderChangeRunsTotals()
     QVERIFY(WriteMp3(other + "/two.mp3", kTrackBytes));
     QVERIFY(WriteMp3(other + "/bad.mp3", 10));
     frmVarev& w = f.load();
-    w.findChild<QCheckBox*>("chkSelect")->setChecked(true);
-    QVERIFY(w.findChild<FolderList*>("Dir1")->SetPath(other));
+    f.ui->chkSelect->setChecked(true);
+    QVERIFY(f.ui->Dir1->SetPath(other));
     MainWindowFixture::settle(w);
-    QVERIFY(!w.findChild<QCheckBox*>("chkSelect")->isChecked());
-    QCOMPARE(w.findChild<FileListBox*>("File1")->Path(), other + "/");
-    QCOMPARE(w.findChild<ListBox*>("List1")->Items(), QStringList({"bad.mp3", "one.mp3", "two.mp3"}));
-    for (int i = 0; i < w.findChild<ListBox*>("List1")->ListCount(); ++i)
-        QVERIFY(!w.findChild<ListBox*>("List1")->Selected(i));
-    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal")->text(), QString("Total Time: 0:00:08:18"));
-    QCOMPARE(w.findChild<QLabel*>("lblSize")->text(), QString("Total Size: 7.63 MB"));
-    QVERIFY(w.findChild<QPushButton*>("cmdAddTimes")->isEnabled());
+    QVERIFY(!f.ui->chkSelect->isChecked());
+    QCOMPARE(f.ui->File1->Path(), other + "/");
+    QCOMPARE(f.ui->List1->Items(), QStringList({"bad.mp3", "one.mp3", "two.mp3"}));
+    for (int i = 0; i < f.ui->List1->ListCount(); ++i)
+        QVERIFY(!f.ui->List1->Selected(i));
+    QTRY_COMPARE(f.ui->lblTimeTotal->text(), QString("Total Time: 0:00:08:18"));
+    QCOMPARE(f.ui->lblSize->text(), QString("Total Size: 7.63 MB"));
+    QVERIFY(f.ui->cmdAddTimes->isEnabled());
 
     // The Totals button's access key runs the pass again.
-    w.findChild<QLabel*>("lblTimeTotal")->setText("stale");
+    f.ui->lblTimeTotal->setText("stale");
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_T, Qt::AltModifier);
-    QTRY_COMPARE(w.findChild<QLabel*>("lblTimeTotal")->text(), QString("Total Time: 0:00:08:18"));
+    QTRY_COMPARE(f.ui->lblTimeTotal->text(), QString("Total Time: 0:00:08:18"));
 }
 
 void tst_frmVarev::folderWithoutTracksResetsCaptions()
@@ -421,18 +422,18 @@ void tst_frmVarev::folderWithoutTracksResetsCaptions()
     const QString empty = f.root.filePath("empty");
     QDir().mkpath(empty);
     frmVarev& w = f.load();
-    w.findChild<QPushButton*>("cmdAddTimes")->click();
-    w.findChild<ListBox*>("List1")->SetListIndex(0);
-    const QString stats = w.findChild<TextBox*>("Text1")->Text();
+    f.ui->cmdAddTimes->click();
+    f.ui->List1->SetListIndex(0);
+    const QString stats = f.ui->Text1->Text();
     QVERIFY(stats.startsWith("Results:"));
     QTRY_VERIFY(!w.totalsRunning());
-    QVERIFY(w.findChild<QLabel*>("lblTimeTotal")->text() != "Total Time: ");
-    QVERIFY(w.findChild<FolderList*>("Dir1")->SetPath(empty));
+    QVERIFY(f.ui->lblTimeTotal->text() != "Total Time: ");
+    QVERIFY(f.ui->Dir1->SetPath(empty));
     MainWindowFixture::settle(w);
-    QCOMPARE(w.findChild<ListBox*>("List1")->ListCount(), 0);
-    QCOMPARE(w.findChild<QLabel*>("lblTimeTotal")->text(), QString("Total Time: "));
-    QCOMPARE(w.findChild<QLabel*>("lblSize")->text(), QString("Total Size: "));
-    QCOMPARE(w.findChild<TextBox*>("Text1")->Text(), stats);
+    QCOMPARE(f.ui->List1->ListCount(), 0);
+    QCOMPARE(f.ui->lblTimeTotal->text(), QString("Total Time: "));
+    QCOMPARE(f.ui->lblSize->text(), QString("Total Size: "));
+    QCOMPARE(f.ui->Text1->Text(), stats);
 }
 
 void tst_frmVarev::unreadableFolderIsRefused()
@@ -602,23 +603,23 @@ void tst_frmVarev::selectAll()
 {
     MainWindowFixture f;
     frmVarev& w = f.load();
-    w.findChild<QCheckBox*>("chkSelect")->setChecked(true);   // empty list: nothing to do, nothing breaks
-    w.findChild<QCheckBox*>("chkSelect")->setChecked(false);
+    f.ui->chkSelect->setChecked(true);   // empty list: nothing to do, nothing breaks
+    f.ui->chkSelect->setChecked(false);
     for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
         QVERIFY(WriteMp3(f.music + "/" + name, 5000));
     w.Form_Load();
     MainWindowFixture::settle(w);
-    w.findChild<ListBox*>("List1")->SetListIndex(1);
-    QTest::mouseClick(w.findChild<QCheckBox*>("chkSelect"), Qt::LeftButton);
-    QVERIFY(w.findChild<QCheckBox*>("chkSelect")->isChecked());
+    f.ui->List1->SetListIndex(1);
+    QTest::mouseClick(f.ui->chkSelect, Qt::LeftButton);
+    QVERIFY(f.ui->chkSelect->isChecked());
     for (int i = 0; i < 3; ++i)
-        QVERIFY(w.findChild<ListBox*>("List1")->Selected(i));
-    QCOMPARE(w.findChild<ListBox*>("List1")->ListIndex(), -1);
-    w.findChild<ListBox*>("List1")->SetListIndex(2);
-    QTest::mouseClick(w.findChild<QCheckBox*>("chkSelect"), Qt::LeftButton);
+        QVERIFY(f.ui->List1->Selected(i));
+    QCOMPARE(f.ui->List1->ListIndex(), -1);
+    f.ui->List1->SetListIndex(2);
+    QTest::mouseClick(f.ui->chkSelect, Qt::LeftButton);
     for (int i = 0; i < 3; ++i)
-        QVERIFY(!w.findChild<ListBox*>("List1")->Selected(i));
-    QCOMPARE(w.findChild<ListBox*>("List1")->ListIndex(), 2);
+        QVERIFY(!f.ui->List1->Selected(i));
+    QCOMPARE(f.ui->List1->ListIndex(), 2);
     QVERIFY(w.updatesEnabled());
     QVERIFY(!QGuiApplication::overrideCursor());
 }
@@ -635,15 +636,15 @@ void tst_frmVarev::folderChangeDuringPassShowsNewFolder()
 
     bool disabledDuringPass = false;
     QTimer::singleShot(0, &w, [&] {
-        disabledDuringPass = !w.findChild<QPushButton*>("cmdAddTimes")->isEnabled();
-        w.findChild<FolderList*>("Dir1")->SetPath(other);
+        disabledDuringPass = !f.ui->cmdAddTimes->isEnabled();
+        f.ui->Dir1->SetPath(other);
     });
-    w.findChild<QPushButton*>("cmdAddTimes")->click();
+    f.ui->cmdAddTimes->click();
     QTRY_VERIFY(!w.listingFolder() && !w.totalsRunning());
     QVERIFY(disabledDuringPass);
-    QCOMPARE(w.findChild<QLabel*>("lblTimeTotal")->text(), QString("Total Time: 0:00:04:09"));
-    QCOMPARE(w.findChild<QLabel*>("lblSize")->text(), QString("Total Size: 3.81 MB"));
-    QVERIFY(w.findChild<QPushButton*>("cmdAddTimes")->isEnabled());
+    QCOMPARE(f.ui->lblTimeTotal->text(), QString("Total Time: 0:00:04:09"));
+    QCOMPARE(f.ui->lblSize->text(), QString("Total Size: 3.81 MB"));
+    QVERIFY(f.ui->cmdAddTimes->isEnabled());
 }
 
 void tst_frmVarev::closeDuringPassEndsIt()
@@ -653,7 +654,7 @@ void tst_frmVarev::closeDuringPassEndsIt()
         QVERIFY(WriteMp3(f.music + QString("/t%1.mp3").arg(i), kTrackBytes));
     frmVarev& w = f.load();
     w.show();
-    w.findChild<QPushButton*>("cmdAddTimes")->click();
+    f.ui->cmdAddTimes->click();
     // A turn may sum every file that is ready, so the close comes before the pass's first turn.
     QVERIFY(w.totalsRunning());
     w.close();
@@ -661,7 +662,7 @@ void tst_frmVarev::closeDuringPassEndsIt()
     QVERIFY(!w.totalsRunning());
     // Nothing is counted once the window is closed.
     QTest::qWait(50);
-    QCOMPARE(w.findChild<QLabel*>("lblTimeTotal")->text(), QString("Total Time: "));
+    QCOMPARE(f.ui->lblTimeTotal->text(), QString("Total Time: "));
 }
 
 void tst_frmVarev::refreshRereadsBothLists()
@@ -672,8 +673,8 @@ void tst_frmVarev::refreshRereadsBothLists()
     QVERIFY(WriteMp3(f.music + "/a.mp3", 5000));
     w.Form_Load();
     MainWindowFixture::settle(w);
-    QCOMPARE(w.findChild<ListBox*>("List1")->Items(), QStringList({"a.mp3", "b.mp3"}));
-    QCOMPARE(w.findChild<FileListBox*>("File1")->Items(), w.findChild<ListBox*>("List1")->Items());
+    QCOMPARE(f.ui->List1->Items(), QStringList({"a.mp3", "b.mp3"}));
+    QCOMPARE(f.ui->File1->Items(), f.ui->List1->Items());
 }
 
 void tst_frmVarev::panelClickPlayDelete()
@@ -686,36 +687,36 @@ void tst_frmVarev::panelClickPlayDelete()
     frmVarev& w = f.load();
 
     // Nothing selected: Play and Delete do nothing.
-    QTest::mouseClick(w.findChild<ImageButton*>("imgPlay"), Qt::LeftButton);
-    QTest::mouseClick(w.findChild<ImageButton*>("imgDelete"), Qt::LeftButton);
+    QTest::mouseClick(f.ui->imgPlay, Qt::LeftButton);
+    QTest::mouseClick(f.ui->imgDelete, Qt::LeftButton);
     QVERIFY(f.opener.calls.isEmpty());
-    QCOMPARE(w.findChild<ListBox*>("lstPlay")->ListCount(), 2);
+    QCOMPARE(f.ui->lstPlay->ListCount(), 2);
 
-    w.findChild<ListBox*>("lstPlay")->SetListIndex(1);
-    QCOMPARE(w.findChild<QLineEdit*>("txtEditPath")->text(), f.listsDir() + "Rock.m3u");
-    QTest::mouseClick(w.findChild<ImageButton*>("imgPlay"), Qt::LeftButton);
-    QTest::mouseClick(w.findChild<ImageButton*>("imgPlay"), Qt::LeftButton);
+    f.ui->lstPlay->SetListIndex(1);
+    QCOMPARE(f.ui->txtEditPath->text(), f.listsDir() + "Rock.m3u");
+    QTest::mouseClick(f.ui->imgPlay, Qt::LeftButton);
+    QTest::mouseClick(f.ui->imgPlay, Qt::LeftButton);
     QCOMPARE(f.opener.calls.size(), 2);
     QCOMPARE(f.opener.calls.at(1).target, f.listsDir() + "Rock.m3u");
     QCOMPARE(f.opener.calls.at(1).owner.data(), &w);
 
     // Delete refreshes the whole window: ticks lost, Select All and the playlist kept.
-    w.findChild<ListBox*>("List1")->SetSelected(0, true);
-    w.findChild<ImageButton*>("cmdAdd")->click();
-    w.findChild<QCheckBox*>("chkSelect")->blockSignals(true);
-    w.findChild<QCheckBox*>("chkSelect")->setChecked(true);
-    w.findChild<QCheckBox*>("chkSelect")->blockSignals(false);
-    w.findChild<ListBox*>("lstPlay")->SetListIndex(0);
-    QCOMPARE(w.findChild<QLineEdit*>("txtEditPath")->text(), f.listsDir() + "Best.m3u.old.m3u");
-    QTest::mouseClick(w.findChild<ImageButton*>("imgDelete"), Qt::LeftButton);
+    f.ui->List1->SetSelected(0, true);
+    f.ui->cmdAdd->click();
+    f.ui->chkSelect->blockSignals(true);
+    f.ui->chkSelect->setChecked(true);
+    f.ui->chkSelect->blockSignals(false);
+    f.ui->lstPlay->SetListIndex(0);
+    QCOMPARE(f.ui->txtEditPath->text(), f.listsDir() + "Best.m3u.old.m3u");
+    QTest::mouseClick(f.ui->imgDelete, Qt::LeftButton);
     MainWindowFixture::settle(w);
     QVERIFY(!QFile::exists(f.listsDir() + "Best.m3u.old.m3u"));
     QVERIFY(QFile::exists(f.listsDir() + "Rock.m3u"));
-    QCOMPARE(w.findChild<ListBox*>("lstPlay")->Items(), QStringList{"Rock"});
-    QCOMPARE(w.findChild<ListBox*>("lstPlay")->ListIndex(), -1);
-    QVERIFY(!w.findChild<ListBox*>("List1")->Selected(0));
-    QVERIFY(w.findChild<QCheckBox*>("chkSelect")->isChecked());
-    QCOMPARE(w.findChild<ListBox*>("List2")->Items(), QStringList{"a.mp3"});
+    QCOMPARE(f.ui->lstPlay->Items(), QStringList{"Rock"});
+    QCOMPARE(f.ui->lstPlay->ListIndex(), -1);
+    QVERIFY(!f.ui->List1->Selected(0));
+    QVERIFY(f.ui->chkSelect->isChecked());
+    QCOMPARE(f.ui->List2->Items(), QStringList{"a.mp3"});
     QVERIFY(f.messages.shown.isEmpty());
 }
 
@@ -724,13 +725,13 @@ void tst_frmVarev::deleteOfVanishedFile()
     MainWindowFixture f;
     QDir().mkpath(f.listsDir());
     QVERIFY(WriteMp3(f.listsDir() + "Gone.m3u", 1));
-    frmVarev& w = f.load();
-    w.findChild<ListBox*>("lstPlay")->SetListIndex(0);
+    f.load();
+    f.ui->lstPlay->SetListIndex(0);
     QVERIFY(QFile::remove(f.listsDir() + "Gone.m3u"));
-    QTest::mouseClick(w.findChild<ImageButton*>("imgDelete"), Qt::LeftButton);
+    QTest::mouseClick(f.ui->imgDelete, Qt::LeftButton);
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown.first().text.contains("Gone.m3u"));
-    QCOMPARE(w.findChild<ListBox*>("lstPlay")->ListCount(), 0);
+    QCOMPARE(f.ui->lstPlay->ListCount(), 0);
 }
 
 void tst_frmVarev::focusAloneSelectsNothing()
@@ -741,35 +742,35 @@ void tst_frmVarev::focusAloneSelectsNothing()
     QVERIFY(WriteMp3(f.music + "/a.mp3", kTrackBytes));
     QVERIFY(WriteMp3(f.music + "/b.mp3", kTrackBytes));
     frmVarev& w = f.load();
-    w.findChild<ListBox*>("List1")->SetSelected(0, true);
-    w.findChild<ListBox*>("List1")->SetSelected(1, true);
-    w.findChild<ImageButton*>("cmdAdd")->click();
+    f.ui->List1->SetSelected(0, true);
+    f.ui->List1->SetSelected(1, true);
+    f.ui->cmdAdd->click();
     QTRY_VERIFY(!w.totalsRunning());
-    w.findChild<ListBox*>("List1")->SetListIndex(-1);
-    w.findChild<ListBox*>("List2")->SetListIndex(-1);
-    w.findChild<TextBox*>("Text1")->SetText(QString());
+    f.ui->List1->SetListIndex(-1);
+    f.ui->List2->SetListIndex(-1);
+    f.ui->Text1->SetText(QString());
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
 
     // Focus alone selects nothing; the first Down key then selects the first entry.
-    for (ListBox* list : {w.findChild<ListBox*>("lstPlay"), w.findChild<ListBox*>("List1"), w.findChild<ListBox*>("List2")}) {
+    for (ListBox* list : {f.ui->lstPlay, f.ui->List1, f.ui->List2}) {
         list->setFocus();
         QTRY_VERIFY(list->hasFocus());
         QCOMPARE(list->ListIndex(), -1);
     }
-    QVERIFY(w.findChild<TextBox*>("Text1")->Text().isEmpty());
-    QTest::keyClick(w.findChild<ListBox*>("List2"), Qt::Key_Down);
-    QCOMPARE(w.findChild<ListBox*>("List2")->ListIndex(), 0);
-    w.findChild<ListBox*>("List2")->SetListIndex(-1);
+    QVERIFY(f.ui->Text1->Text().isEmpty());
+    QTest::keyClick(f.ui->List2, Qt::Key_Down);
+    QCOMPARE(f.ui->List2->ListIndex(), 0);
+    f.ui->List2->SetListIndex(-1);
 
-    w.findChild<ListBox*>("List2")->setFocus();
-    for (ImageButton* button : {w.findChild<ImageButton*>("cmdRemove"), w.findChild<ImageButton*>("cmdDown"), w.findChild<ImageButton*>("cmdUp")})
+    f.ui->List2->setFocus();
+    for (ImageButton* button : {f.ui->cmdRemove, f.ui->cmdDown, f.ui->cmdUp})
         button->click();
-    QCOMPARE(w.findChild<ListBox*>("List2")->Items(), QStringList({"a.mp3", "b.mp3"}));
-    QCOMPARE(w.findChild<ListBox*>("List3")->Items(), QStringList({f.music + "/a.mp3", f.music + "/b.mp3"}));
+    QCOMPARE(f.ui->List2->Items(), QStringList({"a.mp3", "b.mp3"}));
+    QCOMPARE(f.ui->List3->Items(), QStringList({f.music + "/a.mp3", f.music + "/b.mp3"}));
 
-    w.findChild<ListBox*>("lstPlay")->setFocus();
-    for (ImageButton* button : {w.findChild<ImageButton*>("imgEdit"), w.findChild<ImageButton*>("imgPlay"), w.findChild<ImageButton*>("imgDelete")})
+    f.ui->lstPlay->setFocus();
+    for (ImageButton* button : {f.ui->imgEdit, f.ui->imgPlay, f.ui->imgDelete})
         button->click();
     QVERIFY(!w.editor());
     QVERIFY(f.opener.calls.isEmpty());
@@ -785,15 +786,15 @@ void tst_frmVarev::checkBoxClickShowsStats()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QStyleOptionViewItem option;
-    option.initFrom(w.findChild<ListBox*>("List1"));
-    option.rect = w.findChild<ListBox*>("List1")->visualRect(w.findChild<ListBox*>("List1")->model()->index(1, 0));
+    option.initFrom(f.ui->List1);
+    option.rect = f.ui->List1->visualRect(f.ui->List1->model()->index(1, 0));
     option.features = QStyleOptionViewItem::HasCheckIndicator;
-    const QRect box = w.findChild<ListBox*>("List1")->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, w.findChild<ListBox*>("List1"));
-    QTest::mouseClick(w.findChild<ListBox*>("List1")->viewport(), Qt::LeftButton, {}, box.center());
-    QVERIFY(w.findChild<ListBox*>("List1")->Selected(1));
-    QCOMPARE(w.findChild<ListBox*>("List1")->ListIndex(), 1);
-    QCOMPARE(w.findChild<FileListBox*>("File1")->ListIndex(), 1);
-    QVERIFY(w.findChild<TextBox*>("Text1")->Text().startsWith("Results:\r\nb.mp3\r\n"));
+    const QRect box = f.ui->List1->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, f.ui->List1);
+    QTest::mouseClick(f.ui->List1->viewport(), Qt::LeftButton, {}, box.center());
+    QVERIFY(f.ui->List1->Selected(1));
+    QCOMPARE(f.ui->List1->ListIndex(), 1);
+    QCOMPARE(f.ui->File1->ListIndex(), 1);
+    QVERIFY(f.ui->Text1->Text().startsWith("Results:\r\nb.mp3\r\n"));
 }
 
 void tst_frmVarev::editAgainDuringLoadShowsLastChoice()
@@ -811,27 +812,28 @@ void tst_frmVarev::editAgainDuringLoadShowsLastChoice()
     QVERIFY(bshort.open(QIODevice::WriteOnly));
     bshort.write("/music/x.mp3\r\n/music/y.mp3\r\n");
     bshort.close();
-    frmVarev& w = f.load();
-    QCOMPARE(w.findChild<ListBox*>("lstPlay")->Items(), QStringList({"Along", "Bshort"}));
+    f.load();
+    QCOMPARE(f.ui->lstPlay->Items(), QStringList({"Along", "Bshort"}));
 
     QPointer<frmPlaylist> editor = f.edit();
     QVERIFY(editor);
     QVERIFY(editor->totalsRunning());
     // Impatient clicks while the long playlist is still being counted.
     QCoreApplication::processEvents();
-    w.findChild<ListBox*>("lstPlay")->SetListIndex(1);
-    w.findChild<ImageButton*>("imgEdit")->click();
+    f.ui->lstPlay->SetListIndex(1);
+    f.ui->imgEdit->click();
     QTRY_VERIFY(!editor->totalsRunning());
 
-    QCOMPARE(editor->findChild<ListBox*>("lstPlay")->Items(), QStringList({"/music/x.mp3", "/music/y.mp3"}));
-    QCOMPARE(editor->findChild<QLineEdit*>("txtPlaylistName")->text(), QString("Bshort"));
-    QCOMPARE(editor->findChild<QLabel*>("lblPlaylistName")->text(), QString("Playlist Title: Bshort"));
-    QCOMPARE(editor->findChild<QLabel*>("lblTracks")->text(), QString("Tracks: 2"));
-    QCOMPARE(editor->findChild<QLabel*>("lblTimeTotal2")->text(), QString("Playlist Time: 0:00:00:00"));
+    const EditorControls ed(*editor);
+    QCOMPARE(ed.lstPlay->Items(), QStringList({"/music/x.mp3", "/music/y.mp3"}));
+    QCOMPARE(ed.txtPlaylistName->text(), QString("Bshort"));
+    QCOMPARE(ed.lblPlaylistName->text(), QString("Playlist Title: Bshort"));
+    QCOMPARE(ed.lblTracks->text(), QString("Tracks: 2"));
+    QCOMPARE(ed.lblTimeTotal2->text(), QString("Playlist Time: 0:00:00:00"));
 
     // Its Save proposes that playlist's name, so nothing is written under the other's.
     f.dialogs.answers << QStringList{f.listsDir() + "Bshort.m3u"};
-    editor->findChild<ImageButton*>("imgSave")->click();
+    ed.imgSave->click();
     QCOMPARE(f.dialogs.requests.last().fileName, QString("Bshort"));
     QCOMPARE(ReadAll(f.listsDir() + "Along.m3u"), longList);
     QCOMPARE(ReadAll(f.listsDir() + "Bshort.m3u"), QByteArray("/music/x.mp3\r\n/music/y.mp3\r\n"));
@@ -869,20 +871,20 @@ void tst_frmVarev::longEntriesScrollIntoView()
     frmVarev& w = f.load();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.findChild<ListBox*>("List1")->SetSelected(0, true);
-    w.findChild<ImageButton*>("cmdAdd")->click();
-    for (ListBox* list : {w.findChild<ListBox*>("List1"), w.findChild<ListBox*>("List2"), w.findChild<ListBox*>("lstPlay")}) {
+    f.ui->List1->SetSelected(0, true);
+    f.ui->cmdAdd->click();
+    for (ListBox* list : {f.ui->List1, f.ui->List2, f.ui->lstPlay}) {
         const QString widest = list->List(0);
         QVERIFY2(list->fontMetrics().horizontalAdvance(widest) > 2 * list->width(), qPrintable(list->objectName()));
         QVERIFY2(WholeEntryScrollsIntoView(*list, 0), qPrintable(list->objectName()));
     }
     // The range shrinks back to the extent when the long entry goes.
-    w.findChild<ImageButton*>("cmdClear")->click();
-    w.findChild<ListBox*>("List1")->SetSelected(0, false);
-    w.findChild<ListBox*>("List1")->SetSelected(1, true);
-    w.findChild<ImageButton*>("cmdAdd")->click();
-    w.findChild<ListBox*>("List2")->doItemsLayout();
-    QCOMPARE(w.findChild<ListBox*>("List2")->visualRect(w.findChild<ListBox*>("List2")->model()->index(0, 0)).width(), w.findChild<ListBox*>("List2")->horizontalExtent());
+    f.ui->cmdClear->click();
+    f.ui->List1->SetSelected(0, false);
+    f.ui->List1->SetSelected(1, true);
+    f.ui->cmdAdd->click();
+    f.ui->List2->doItemsLayout();
+    QCOMPARE(f.ui->List2->visualRect(f.ui->List2->model()->index(0, 0)).width(), f.ui->List2->horizontalExtent());
 }
 
 using WindowAction = std::function<void(frmVarev&)>;
@@ -896,8 +898,8 @@ void tst_frmVarev::unsavedEditorChangesAsked_data()
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QByteArray>("file");
 
-    const WindowAction edit = [](frmVarev& w) { w.findChild<ImageButton*>("imgEdit")->click(); };
-    const WindowAction closeEditor = [](frmVarev& w) { w.editor()->findChild<ImageButton*>("cmdClose")->click(); };
+    const WindowAction edit = [](frmVarev& w) { MainWindowControls(w).imgEdit->click(); };
+    const WindowAction closeEditor = [](frmVarev& w) { EditorControls(*w.editor()).cmdClose->click(); };
     const WindowAction closeBox = [](frmVarev& w) { w.editor()->close(); };
     const WindowAction closeMain = [](frmVarev& w) { w.close(); };
     const QByteArray before = "/music/a.mp3\r\n/music/b.mp3\r\n";
@@ -931,9 +933,10 @@ void tst_frmVarev::unsavedEditorChangesAsked()
     frmVarev& w = f.load();
     QPointer<frmPlaylist> editor = f.edit();
     QVERIFY(editor);
-    auto* list = editor->findChild<ListBox*>("lstPlay");
+    const EditorControls ed(*editor);
+    auto* list = ed.lstPlay;
     list->SetListIndex(0);
-    editor->findChild<ImageButton*>("cmdRemove")->click();
+    ed.cmdRemove->click();
     QVERIFY(f.messages.shown.isEmpty());
 
     f.messages.answers << answer;
@@ -970,7 +973,8 @@ void tst_frmVarev::editorFollowsSaveOverItsFile()
     f.dialogs.answers << QStringList{f.listsDir() + "Road Trip.m3u"};
     f.ui->cmdSave->click();
     QVERIFY(ActivateWindow(editor));
-    QCOMPARE(editor->findChild<ListBox*>("lstPlay")->Items(), QStringList{f.music + "/a.mp3"});
+    const EditorControls ed(*editor);
+    QCOMPARE(ed.lstPlay->Items(), QStringList{f.music + "/a.mp3"});
     QVERIFY(f.messages.shown.isEmpty());
 }
 
@@ -996,7 +1000,8 @@ void tst_frmVarev::editorSaveKeepsTheFocus()
     } thief;
     thief.window = &w;
     FileDialogs::install(&thief);
-    editor->findChild<ImageButton*>("imgSave")->click();
+    const EditorControls ed(*editor);
+    ed.imgSave->click();
     FileDialogs::install(&f.dialogs);
     QVERIFY(thief.activated);
     // One turn of the event loop, before anything else could hand the focus back.

@@ -21,6 +21,7 @@ private slots:
     void onlyUpperCaseExtension();
     void editOfWhatBecameAFifo();
     void editOfLongPlaylistShowsWhenIn();
+    void newPlaylistsShowAtOnce();
 };
 
 namespace {
@@ -126,11 +127,45 @@ void tst_MyPlaylists::editOfWhatBecameAFifo()
     Panel(w)->SetListIndex(0);
     Click(w, "imgEdit");
     QCOMPARE(f.messages.shown.size(), 1);
-    QVERIFY(f.messages.shown.first().text.startsWith("The playlist \"" + f.listsDir() + "Pipe.m3u\" could not be read."));
+    QCOMPARE(f.messages.shown.first().text, "The playlist \"" + f.listsDir()
+                                                + "Pipe.m3u\" could not be read.\nIt is not a file but a pipe, a device "
+                                                  "or the like.");
     QVERIFY(!w.editor());
 #else
     QSKIP("FIFOs are a Unix thing");
 #endif
+}
+
+void tst_MyPlaylists::newPlaylistsShowAtOnce()
+{
+    MainWindowFixture f;
+    QDir().mkpath(f.listsDir());
+    QVERIFY(WriteFile(f.listsDir() + "Mix.m3u", "/m/a.mp3\r\n"));
+    QVERIFY(WriteFile(f.listsDir() + "Other.m3u", "/m/b.mp3\r\n"));
+    frmVarev& w = f.load();
+    QVERIFY(f.edit(0));
+    QTRY_VERIFY(w.editor()->isVisible());
+
+    // Saved from the editor under a name of its own.
+    f.dialogs.answers << QStringList{f.listsDir() + "Mix copy.m3u"};
+    w.editor()->findChild<ImageButton*>("imgSave")->click();
+    QVERIFY(QFile::exists(f.listsDir() + "Mix copy.m3u"));
+    QCOMPARE(Panel(w)->Items(), (QStringList{"Mix copy", "Mix", "Other"}));
+
+    // Another program added one and took one away while the window was in the background;
+    // the entry picked stays picked.
+    Panel(w)->SetListIndex(2);
+    QVERIFY(QFile::remove(f.listsDir() + "Mix.m3u"));
+    QVERIFY(WriteFile(f.listsDir() + "New.m3u", "/m/c.mp3\r\n"));
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&w, &activate);
+    QCOMPARE(Panel(w)->Items(), (QStringList{"Mix copy", "New", "Other"}));
+    QCOMPARE(Panel(w)->ListIndex(), 2);
+
+    // Nothing changed: the panel is left as it is.
+    Panel(w)->SetListIndex(0);
+    QCoreApplication::sendEvent(&w, &activate);
+    QCOMPARE(Panel(w)->ListIndex(), 0);
 }
 
 void tst_MyPlaylists::editOfLongPlaylistShowsWhenIn()

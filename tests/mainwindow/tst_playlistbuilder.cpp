@@ -388,14 +388,20 @@ void tst_PlaylistBuilder::deletedTrackIsMarked()
     addTracks(f, {"a.mp3", "b.mp3"});
     frmVarev& w = f.load();
     tickAndAdd(f, {0, 1});
+    QTRY_COMPARE(f.ui->lblTimeTotal2->text(), QString("Playlist Time: 0:00:08:18"));
     QAbstractItemModel* shown = f.ui->List2->model();
     const auto missing = [shown](int row) { return shown->index(row, 0).data(PlaylistModel::MissingRole).toBool(); };
     QVERIFY(!missing(0));
     QVERIFY(!missing(1));
+    QEvent activate(QEvent::WindowActivate);
+    // Nothing came or went: the totals shown stand.
+    QCoreApplication::sendEvent(&w, &activate);
+    QVERIFY(!w.totalsRunning());
 
     QVERIFY(QFile::remove(f.music + "/a.mp3"));
-    QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&w, &activate);
+    // Counted again, over the file that is left.
+    QTRY_COMPARE(f.ui->lblTimeTotal2->text(), QString("Playlist Time: 0:00:04:09"));
     QVERIFY(missing(0));
     QCOMPARE(shown->index(0, 0).data(Qt::ToolTipRole).toString(), "The file " + f.music + "/a.mp3 does not exist.");
     QVERIFY(!missing(1));
@@ -574,7 +580,8 @@ void tst_PlaylistBuilder::dropTracksAndFolder()
     QVERIFY(answers.dropped);
     QCOMPARE(answers.action, Qt::CopyAction);
     QVERIFY(QFile::exists(f.root.filePath("single.mp3")));
-    QCOMPARE(playlist->Items(), QStringList({"a.mp3", "single.mp3", "x.mp3", "y.mp3"}));
+    // The folder is gone through away from the window's thread, so its tracks come a moment later.
+    QTRY_COMPARE(playlist->Items(), QStringList({"a.mp3", "single.mp3", "x.mp3", "y.mp3"}));
     QCOMPARE(f.ui->List3->Items(),
              QStringList({f.music + "/a.mp3", f.root.filePath("single.mp3"), album + "/x.mp3", album + "/y.mp3"}));
     auto* time = f.ui->lblTimeTotal2;
@@ -657,9 +664,9 @@ void tst_PlaylistBuilder::droppedPlaylistAddsItsEntries()
     // Read away from the window's thread, the entries come a moment later.
     QTRY_COMPARE(playlistState(f, f.music), "a.mp3,b.mp3|a.mp3,b.mp3");
     QTRY_COMPARE(f.messages.shown.size(), 1);
-    const QString message = f.messages.shown[0].text;
-    QVERIFY2(message.startsWith("Entries added from mix.m3u8: 2; skipped: 2\n"), qPrintable(message));
-    QVERIFY2(message.endsWith("\nLeft out as already in the playlist: 1"), qPrintable(message));
+    QCOMPARE(f.messages.shown[0].text,
+             "Tracks added: 1.\nLeft out as already in the playlist: 1.\nTracks named in mix.m3u8: 2.\nSkipped: 2.\n"
+             "    http://radio.example/live.mp3 (a web address)\n    music/notes.txt (not an MP3 file)");
     QTRY_COMPARE(f.ui->lblTimeTotal2->text(), QString("Playlist Time: 0:00:08:18"));
 
     playlist->setFocus();
@@ -760,15 +767,19 @@ void tst_PlaylistBuilder::droppedFolderStandsForItsTracks()
     const QPoint end = playlist->viewport()->rect().center();
 
     QVERIFY(DragOnto(playlist, *FileDrop({box}), end, Qt::CopyAction).dropped);
-    QCOMPARE(f.ui->List3->Items(),
+    QTRY_COMPARE(f.ui->List3->Items(),
              QStringList({f.music + "/a.mp3", box + "/disc 1/z.mp3", box + "/disc 1/Bonus/x.mp3", box + "/Disc 2/A.mp3",
                           box + "/Disc 2/b.mp3"}));
 
-    // Drops that would add nothing are refused as the drag enters: no track anywhere inside,
-    // or only tracks the playlist holds already.
+    // What a folder holds is known only once it is gone through, after the drop: one that adds
+    // nothing, with no track anywhere inside or only tracks the playlist holds already, says so.
+    const QStringList said{"Nothing was added: the drop holds no MP3 files.",
+                           "Nothing was added: every dropped track is in the playlist already."};
     for (const QString& nothing : {f.root.filePath("Empty"), box + "/Disc 2"}) {
         const DragAnswers answers = DragOnto(playlist, *FileDrop({nothing}), end, Qt::CopyAction);
-        QVERIFY2(!answers.entered && !answers.dropped, qPrintable(nothing));
+        QVERIFY2(answers.entered && answers.dropped, qPrintable(nothing));
+        QTRY_COMPARE(f.messages.shown.size(), nothing == box + "/Disc 2" ? 2 : 1);
+        QCOMPARE(f.messages.shown.last().text, said[f.messages.shown.size() - 1]);
     }
     QCOMPARE(playlist->ListCount(), 5);
 }

@@ -29,7 +29,6 @@ private slots:
     void largeImportReportsAndStops();
     void refusedFiles_data();
     void refusedFiles();
-    void dropExpandsPlaylistsInPlace();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -204,7 +203,7 @@ void tst_PlaylistImport::refusedFiles_data()
     QTest::addColumn<RefusedFile>("kind");
     QTest::addColumn<QString>("reason");
     QTest::newRow("folder") << RefusedFile::Folder << "Is a directory";
-    QTest::newRow("FIFO") << RefusedFile::Fifo << "It is not a file but a pipe, a device or the like.";
+    QTest::newRow("FIFO") << RefusedFile::Fifo << "it is not a file but a pipe, a device or the like";
     QTest::newRow("huge") << RefusedFile::Huge << "it is too large to be a playlist";
     QTest::newRow("binary") << RefusedFile::Binary << "it holds binary data, not lines of text";
     QTest::newRow("absent") << RefusedFile::Absent << "No such file or directory";
@@ -237,26 +236,6 @@ void tst_PlaylistImport::refusedFiles()
     const ImportedPlaylist result = ImportPlaylistFile(QFile::encodeName(path).toStdString());
     QCOMPARE(result.error, reason);
     QVERIFY(result.paths.empty());
-}
-
-void tst_PlaylistImport::dropExpandsPlaylistsInPlace()
-{
-    const std::string a = m_root + "/a.mp3";
-    const std::string good = m_root + "/good.M3U8";
-    const std::string bad = m_root + "/bad.m3u";
-    QVERIFY(writeFile(m_dir->filePath(QStringLiteral("good.M3U8")), "#EXTM3U\nsub/b.mp3\nx y.mp3\nhttp://h/z.mp3\n"));
-    QVERIFY(writeFile(m_dir->filePath(QStringLiteral("bad.m3u")), QByteArray("\x00\x00", 2)));
-
-    const DroppedEntries dropped = ExpandDroppedPlaylists({a, good, bad, a});
-    const std::vector<std::string> expected{a, m_root + "/sub/b.mp3", m_root + "/x y.mp3", a};
-    QVERIFY(dropped.paths == expected);
-    QCOMPARE(dropped.message,
-             QStringLiteral("Entries added from good.M3U8: 2; skipped: 1\n    http://h/z.mp3 (a web address)\n"
-                            "The playlist bad.m3u cannot be taken in: it holds binary data, not lines of text. "
-                            "Nothing was added from it."));
-
-    QVERIFY(ExpandDroppedPlaylists({a}).message.isEmpty());
-    QVERIFY(IsPlaylistFileName("/x/List.M3U") && IsPlaylistFileName("l.m3u8") && !IsPlaylistFileName("a.mp3"));
 }
 
 QTEST_GUILESS_MAIN(tst_PlaylistImport)

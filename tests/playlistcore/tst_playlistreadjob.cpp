@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTest>
 
 #ifdef Q_OS_UNIX
@@ -147,7 +148,7 @@ void tst_PlaylistReadJob::lineWithoutEndIsRefusedEarly()
     EndlessLine device(qint64(2) * 1024 * 1024 * 1024);
     const PlaylistLoad load = ReadPlaylistEntries(device);
     QVERIFY(!load.ok());
-    QVERIFY(load.entries.empty());
+    QVERIFY(load.paths.empty());
     QVERIFY2(device.handedOut <= 4 * 1024 * 1024, qPrintable(QString::number(device.handedOut)));
 }
 
@@ -164,11 +165,10 @@ void tst_PlaylistReadJob::smallFileIsReadAtOnce()
     QVERIFY(!job.isRunning());
     const PlaylistLoad load = job.takeResult();
     QVERIFY(load.ok());
-    QCOMPARE(load.entries.size(), 3u);
-    QCOMPARE(load.entries.at(0).path, "/m/a.mp3");
-    QCOMPARE(load.entries.at(0).name, QStringLiteral("/m/a.mp3"));
-    QCOMPARE(load.entries.at(1).path, "");
-    QCOMPARE(load.entries.at(2).path, "/m/b.mp3");
+    QCOMPARE(load.paths.size(), 3u);
+    QCOMPARE(load.paths.at(0), "/m/a.mp3");
+    QCOMPARE(load.paths.at(1), "");
+    QCOMPARE(load.paths.at(2), "/m/b.mp3");
     QCOMPARE(finished.size(), 0);
 }
 
@@ -189,9 +189,11 @@ void tst_PlaylistReadJob::longFileIsReadOnWorker()
     QVERIFY(!job.isRunning());
     const PlaylistLoad load = job.takeResult();
     QVERIFY2(load.ok(), qPrintable(load.error));
-    QCOMPARE(load.entries.size(), std::size_t(kTracks));
-    QCOMPARE(load.entries.front().path, Track(0).toStdString());
-    QCOMPARE(load.entries.back().path, Track(kTracks - 1).toStdString());
+    QCOMPARE(load.paths.size(), std::size_t(kTracks));
+    QCOMPARE(load.paths.front(), Track(0).toStdString());
+    QCOMPARE(load.paths.back(), Track(kTracks - 1).toStdString());
+    // The totals pass's own copy is made on the worker too.
+    QVERIFY(load.forTotals == load.paths);
     QVERIFY(!progressed.isEmpty());
     QVERIFY(progressed.last().first().toInt() <= 1000);
 }
@@ -209,7 +211,7 @@ void tst_PlaylistReadJob::cancelDropsResult()
     job.cancel();
     QVERIFY(!job.isRunning());
     QVERIFY(!finished.wait(500));
-    QVERIFY(job.takeResult().entries.empty());
+    QVERIFY(job.takeResult().paths.empty());
 }
 
 void tst_PlaylistReadJob::newStartReplacesRead()
@@ -224,7 +226,7 @@ void tst_PlaylistReadJob::newStartReplacesRead()
     QVERIFY(job.start(dir.filePath("Long.m3u"), &error));
     QVERIFY(job.start(dir.filePath("Other.m3u"), &error));
     QVERIFY(finished.wait(60000));
-    QCOMPARE(job.takeResult().entries.size(), 60000u);
+    QCOMPARE(job.takeResult().paths.size(), 60000u);
     QVERIFY(!finished.wait(300));
     QCOMPARE(finished.size(), 1);
 }
@@ -242,7 +244,7 @@ void tst_PlaylistReadJob::refusesWhatIsNoFile()
     QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     error.clear();
     QVERIFY(!job.start(fifo, &error));
-    QCOMPARE(error, QStringLiteral("It is not a file but a pipe, a device or the like."));
+    QCOMPARE(error, QStringLiteral("it is not a file but a pipe, a device or the like"));
 #endif
     QVERIFY(!job.isRunning());
 }
@@ -253,12 +255,15 @@ void tst_PlaylistReadJob::endsWithItsOwner()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("Long.m3u");
     QVERIFY(WriteFile(path, LongPlaylist(200000)));
-    // The worker stops at its next check and nothing of it runs after the job is gone.
+    // The job goes at once, without waiting for its worker, and the worker stops at its next
+    // check; nothing of it runs afterwards.
+    QTRY_COMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
     auto job = std::make_unique<PlaylistReadJob>();
     QString error;
     QVERIFY(job->start(path, &error));
     job.reset();
-    QTest::qWait(50);
+    QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 1);
+    QTRY_COMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_PlaylistReadJob)

@@ -114,9 +114,9 @@ void tst_Relink::missingEntries()
     QVERIFY(QDir().mkpath(QString::fromStdString(path("/folder.mp3"))));
     QCOMPARE(::chmod(path("/locked.mp3").c_str(), 0), 0);
     const bool root = ::access(path("/locked.mp3").c_str(), R_OK) == 0;
-    PlaylistModel model;
-    model.assign({{"here", path("/here.mp3")}, {"blank", ""}, {"gone", path("/gone.mp3")},
-                  {"folder", path("/folder.mp3")}, {"locked", path("/locked.mp3")}, {"here again", path("/here.mp3")}});
+    PlaylistEditing editing(nullptr, PathText);
+    editing.loadPaths({path("/here.mp3"), "", path("/gone.mp3"), path("/folder.mp3"), path("/locked.mp3"), path("/here.mp3")});
+    PlaylistModel& model = *editing.model();
     // Seen once as there; the list must look again, not trust what it saw.
     QVERIFY(!model.index(0).data(PlaylistModel::MissingRole).toBool());
     QVERIFY(QFile::remove(QString::fromStdString(path("/here.mp3"))));
@@ -306,15 +306,16 @@ void tst_Relink::jobCancelled()
 
 void tst_Relink::commandIsOneUndoStep()
 {
-    PlaylistModel model;
-    model.assign({{"a.mp3", "/old/a.mp3"}, {"keep.mp3", "/x/keep.mp3"}, {"b.mp3", "/old/b.mp3"}});
+    PlaylistEditing editing(nullptr, FileText);
+    editing.load({{"a.mp3", "/old/a.mp3"}, {"keep.mp3", "/x/keep.mp3"}, {"b.mp3", "/old/b.mp3"}});
+    PlaylistModel& model = *editing.model();
     QSignalSpy changed(&model, &PlaylistModel::dataChanged);
     QUndoStack stack;
-    stack.push(new RelinkCommand(&model, {{0, {"A", "/new/a.mp3"}}, {2, {"B", "/new/b.mp3"}}}, nullptr,
-                                 "Find Missing Files"));
+    stack.push(new RelinkCommand(&model, {{0, "/new/a.mp3"}, {2, "/new/b.mp3"}}, nullptr, "Find Missing Files"));
     QCOMPARE(changed.size(), 2);
     QCOMPARE(model.at(0).path, std::string("/new/a.mp3"));
-    QCOMPARE(model.at(0).name, QStringLiteral("A"));
+    // Names come from the list's own rule.
+    QCOMPARE(model.at(0).name, QStringLiteral("a.mp3"));
     QCOMPARE(model.at(2).path, std::string("/new/b.mp3"));
     QCOMPARE(stack.count(), 1);
     stack.undo();
@@ -323,13 +324,13 @@ void tst_Relink::commandIsOneUndoStep()
     QCOMPARE(model.at(1).path, std::string("/x/keep.mp3"));
     QCOMPARE(model.at(2).path, std::string("/old/b.mp3"));
     stack.redo();
-    QCOMPARE(model.at(2).name, QStringLiteral("B"));
+    QCOMPARE(model.at(2).path, std::string("/new/b.mp3"));
 }
 
 namespace {
-PlaylistEntry TestNaming(std::string path)
+QString TestNaming(const std::string& path)
 {
-    return {QStringLiteral("named ") + QString::fromStdString(path), std::move(path)};
+    return QStringLiteral("named ") + QString::fromStdString(path);
 }
 } // namespace
 
@@ -371,7 +372,7 @@ void tst_Relink::relinkThroughEditing()
     PlaylistEditing editing(holdsEachFileOnce ? DoubleRows : BlankRows, TestNaming);
     std::vector<PlaylistEntry> entries;
     for (const QString& path : before)
-        entries.push_back(path.isEmpty() ? PlaylistEntry{} : TestNaming(path.toStdString()));
+        entries.push_back({QString(), path.toStdString()});
     editing.load(std::move(entries));
     std::vector<Relink> relinks;
     for (const QString& repair : repairs)
@@ -388,7 +389,7 @@ void tst_Relink::relinkThroughEditing()
     // A repaired entry is named as the window names its entries.
     for (int row = 0; row < editing.model()->count(); ++row)
         if (!editing.model()->at(row).path.empty())
-            QCOMPARE(editing.model()->at(row).name, TestNaming(editing.model()->at(row).path).name);
+            QCOMPARE(editing.model()->at(row).name, TestNaming(editing.model()->at(row).path));
     QStringList gone;
     for (const std::string& path : result.doublesRemoved)
         gone << QString::fromStdString(path);

@@ -58,7 +58,7 @@ void tst_DuplicatesDialog::init()
     m_window = std::make_unique<QWidget>();
     m_list = new ListBox(m_window.get());
     // As the editor keeps them: one path may stand twice.
-    m_editing = new PlaylistEditing(BlankRows, EntryForFile, m_window.get());
+    m_editing = new PlaylistEditing(BlankRows, FileText, m_window.get());
     m_model = m_editing->model();
     m_undo = m_editing->undoStack();
     m_list->setListModel(m_model);
@@ -88,10 +88,7 @@ std::string tst_DuplicatesDialog::file(const QString& relative, const QByteArray
 
 void tst_DuplicatesDialog::fill(const std::vector<std::string>& paths)
 {
-    std::vector<PlaylistEntry> entries;
-    for (const std::string& p : paths)
-        entries.push_back(EntryForFile(p));
-    m_editing->load(std::move(entries));
+    m_editing->loadPaths(paths);
 }
 
 QStringList tst_DuplicatesDialog::names() const

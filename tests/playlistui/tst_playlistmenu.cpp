@@ -70,7 +70,7 @@ void tst_PlaylistMenu::init()
     m_messages = std::make_unique<FakeMessageBoxes>();
     m_window = std::make_unique<QWidget>();
     m_list = new ListBox(m_window.get());
-    m_editing = new PlaylistEditing(DoubleRows, EntryForFile, m_window.get());
+    m_editing = new PlaylistEditing(DoubleRows, FileText, m_window.get());
     m_model = m_editing->model();
     m_undo = m_editing->undoStack();
     m_list->setListModel(m_model);
@@ -106,7 +106,7 @@ void tst_PlaylistMenu::fill(const std::vector<std::string>& paths)
     std::vector<PlaylistEntry> entries;
     for (const std::string& p : paths)
         entries.push_back({DisplayPath(NativeFileName(p)), p});
-    m_model->assign(std::move(entries));
+    m_editing->load(std::move(entries));
 }
 
 QStringList tst_PlaylistMenu::names() const

@@ -3,9 +3,11 @@
 #include "contrast.h"
 #include "fakeshell.h"
 #include "listbox.h"
+#include "messagebox.h"
 #include "twips.h"
 #include "updatelock.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -31,6 +33,7 @@ private slots:
     void desktopProgram_data();
     void desktopProgram();
     void desktopProgramNeedsOpener();
+    void questionButtonsHaveAccessKeys();
 #endif
 };
 
@@ -321,4 +324,19 @@ void tst_ShellServices::desktopProgramNeedsOpener()
 #endif
 
 QTEST_MAIN(tst_ShellServices)
+void tst_ShellServices::questionButtonsHaveAccessKeys()
+{
+    // Built, never shown: the captions the real box would show.
+    QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("Save changes?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    GiveAccessKeys(box);
+    QCOMPARE(box.button(QMessageBox::Save)->text(), QStringLiteral("&Save"));
+    QCOMPARE(box.button(QMessageBox::Discard)->text(), QStringLiteral("&Discard"));
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancel"));
+    // A caption that has one already keeps it.
+    QMessageBox yesNo(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No);
+    GiveAccessKeys(yesNo);
+    QCOMPARE(yesNo.button(QMessageBox::Yes)->text(), QStringLiteral("&Yes"));
+}
+
 #include "tst_shellservices.moc"
