@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#ifdef __linux__
+#include <sched.h>
+#endif
 #include <system_error>
 #include <utility>
 
@@ -19,24 +22,50 @@ constexpr std::size_t kRound = 16;
 // A blocked next() waits this long for a whole batch, then takes what comes first.
 constexpr auto kBatchWait = std::chrono::milliseconds(2);
 
+// The processors this process may run on: fewer than the machine has when it is confined to
+// some (a container, taskset), and more threads than that only take turns on them.
+std::size_t UsableProcessors()
+{
+#ifdef __linux__
+    cpu_set_t set;
+    if (::sched_getaffinity(0, sizeof set, &set) == 0)
+        return static_cast<std::size_t>(std::max(CPU_COUNT(&set), 1));
+#endif
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
+// No names is an empty list.
+ReadAheadFiles WithNames(ReadAheadFiles files)
+{
+    if (!files.names)
+        files.names = std::make_shared<const std::vector<std::string>>();
+    return files;
+}
+
 } // namespace
 
 ReadAhead::ReadAhead(std::vector<std::string> paths, ReadAheadOptions options)
-    : m_paths(std::move(paths)),
+    : ReadAhead(ReadAheadFiles{{}, std::make_shared<const std::vector<std::string>>(std::move(paths))}, std::move(options))
+{
+}
+
+ReadAhead::ReadAhead(ReadAheadFiles files, ReadAheadOptions options)
+    : m_files(WithNames(std::move(files))),
+      m_count(m_files.names->size()),
       m_window(std::max<std::size_t>(options.window, 1)),
       m_options(std::move(options)),
-      m_slots(std::min(m_window, m_paths.size())),
+      m_slots(std::min(m_window, m_count)),
       m_refill(std::max<std::size_t>(m_window / 2, 1))
 {
     // More threads than the window could never all be busy.
-    m_maxThreads = std::min({static_cast<std::size_t>(std::max(m_options.threads, 1u)), m_window, m_paths.size()});
-    const std::size_t processors = std::max(std::thread::hardware_concurrency(), 1u);
+    m_maxThreads = std::min({static_cast<std::size_t>(std::max(m_options.threads, 1u)), m_window, m_count});
+    const std::size_t processors = UsableProcessors();
     const std::size_t initial = std::min(m_maxThreads, processors);
     m_threads.reserve(m_maxThreads);
     const std::lock_guard lock(m_mutex);
     for (std::size_t i = 0; i < initial; ++i)
         growLocked();
-    if (m_threads.empty() && !m_paths.empty())
+    if (m_threads.empty() && m_count > 0)
         throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
 }
 
@@ -77,13 +106,13 @@ void ReadAhead::cancel()
 
 bool ReadAhead::headReadyLocked() const
 {
-    return m_consumed < m_paths.size() && m_slots[m_consumed % m_window].has_value();
+    return m_consumed < m_count && m_slots[m_consumed % m_window].has_value();
 }
 
 bool ReadAhead::runReadyLocked(std::size_t count) const
 {
     for (std::size_t i = m_consumed; i < m_consumed + count; ++i) {
-        if (i >= m_paths.size() || !m_slots[i % m_window].has_value())
+        if (i >= m_count || !m_slots[i % m_window].has_value())
             return false;
     }
     return count > 0;
@@ -91,19 +120,19 @@ bool ReadAhead::runReadyLocked(std::size_t count) const
 
 std::size_t ReadAhead::batchLocked() const
 {
-    return std::min({kBatch, m_refill, m_paths.size() - m_consumed});
+    return std::min({kBatch, m_refill, m_count - m_consumed});
 }
 
 void ReadAhead::work()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        if (m_cancelled || m_nextToStart >= m_paths.size())
+        if (m_cancelled || m_nextToStart >= m_count)
             return;
         if (m_nextToStart >= m_consumed + m_window) {
             ++m_sleepingWorkers;
             m_workAvailable.wait(lock, [this] {
-                return m_cancelled || m_nextToStart >= m_paths.size()
+                return m_cancelled || m_nextToStart >= m_count
                     || m_consumed + m_window >= m_nextToStart + m_refill;
             });
             --m_sleepingWorkers;
@@ -116,7 +145,8 @@ void ReadAhead::work()
             m_options.onReadStarted(index);
         ReadAheadResult result;
         result.index = index;
-        result.analyser.FileName(m_paths[index]);
+        const std::string& name = (*m_files.names)[index];
+        result.analyser.FileName(m_files.prefix.empty() ? name : m_files.prefix + name);
         const auto start = std::chrono::steady_clock::now();
         result.success = result.analyser.refresh();
         const bool slow = std::chrono::steady_clock::now() - start > kSlowRead;
@@ -175,7 +205,7 @@ void ReadAhead::wakeWorkers(std::size_t count)
 bool ReadAhead::next(ReadAheadResult& result)
 {
     std::unique_lock lock(m_mutex);
-    if (m_cancelled || m_consumed >= m_paths.size())
+    if (m_cancelled || m_consumed >= m_count)
         return false;
     if (!headReadyLocked()) {
         m_consumerWants = batchLocked();
@@ -198,7 +228,7 @@ bool ReadAhead::tryNext(ReadAheadResult& result)
 {
     std::unique_lock lock(m_mutex);
     if (m_cancelled || !headReadyLocked()) {
-        m_wakeUpArmed = m_consumed < m_paths.size();
+        m_wakeUpArmed = m_consumed < m_count;
         return false;
     }
     const std::size_t wake = takeLocked(result);
@@ -210,5 +240,5 @@ bool ReadAhead::tryNext(ReadAheadResult& result)
 bool ReadAhead::atEnd() const
 {
     const std::lock_guard lock(m_mutex);
-    return m_consumed >= m_paths.size();
+    return m_consumed >= m_count;
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -40,6 +41,14 @@ struct ReadAheadOptions {
     std::function<void(ReadAheadResult& result)> onRead;
 };
 
+// The files of a read-ahead as a folder and names: each path is prefix followed by a name.
+// The names are shared, so that a long list held elsewhere is not copied for a pass.
+struct ReadAheadFiles {
+    // Empty, or a folder with its separator at the end.
+    std::string prefix;
+    std::shared_ptr<const std::vector<std::string>> names;
+};
+
 // Analyses a list of files on a few worker threads, a bounded window ahead of the consumer,
 // and hands the results over strictly in list order. Each file gets its own analyser.
 // Destruction (or cancel) starts no further reads, waits for those under way and joins the
@@ -47,6 +56,7 @@ struct ReadAheadOptions {
 class ReadAhead final {
 public:
     explicit ReadAhead(std::vector<std::string> paths, ReadAheadOptions options = {});
+    explicit ReadAhead(ReadAheadFiles files, ReadAheadOptions options = {});
     ~ReadAhead();
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
@@ -59,7 +69,7 @@ public:
     bool tryNext(ReadAheadResult& result);
     // Whether every result was taken.
     bool atEnd() const;
-    std::size_t size() const { return m_paths.size(); }
+    std::size_t size() const { return m_count; }
     // Not from inside a callback: it waits for the worker that runs it.
     void cancel();
 
@@ -77,7 +87,8 @@ private:
     // warm read, so the consumer is woken for a few at a time.
     std::size_t batchLocked() const;
 
-    const std::vector<std::string> m_paths;
+    const ReadAheadFiles m_files;
+    const std::size_t m_count;
     const std::size_t m_window;
     const ReadAheadOptions m_options;
 

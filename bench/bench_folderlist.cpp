@@ -17,6 +17,8 @@
 #include <QTimer>
 
 #include <dirent.h>
+#include <unistd.h>
+#include <cstdlib>
 
 #include <algorithm>
 #include <cmath>
@@ -56,6 +58,18 @@ std::vector<QString> BareListing(const QByteArray& folder)
     return names;
 }
 
+// The time this thread has spent ready to run with no processor, from the scheduler's count.
+double RunQueueMs()
+{
+    std::FILE* stats = std::fopen("/proc/thread-self/schedstat", "r");
+    unsigned long long running = 0;
+    unsigned long long waiting = 0;
+    const bool read = stats != nullptr && std::fscanf(stats, "%llu %llu", &running, &waiting) == 2;
+    if (stats != nullptr)
+        std::fclose(stats);
+    return read ? static_cast<double>(waiting) / 1e6 : 0;
+}
+
 // Records the longest gap between turns of the event loop.
 class StallMeter final {
 public:
@@ -69,19 +83,25 @@ public:
     void start()
     {
         m_longest = 0;
+        m_queuedAtStart = RunQueueMs();
         m_clock.start();
         m_timer.start();
     }
     qint64 stop()
     {
         m_timer.stop();
+        m_queued = RunQueueMs() - m_queuedAtStart;
         return std::max(m_longest, m_clock.elapsed());
     }
+    // How long the window's thread waited for a processor between start and stop.
+    double queuedMs() const { return m_queued; }
 
 private:
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_longest = 0;
+    double m_queuedAtStart = 0;
+    double m_queued = 0;
 };
 
 // Calls then() from the event loop once the window's folder listing is in.
@@ -99,7 +119,7 @@ void WhenListed(const frmVarev& window, std::function<void()> then)
     poll->start();
 }
 
-// Calls then() from the event loop once the list has painted.
+// Calls then() from the event loop once the list has painted (again).
 void WhenPainted(ListBox* list, std::function<void()> then)
 {
     struct Filter final : QObject {
@@ -120,6 +140,9 @@ void WhenPainted(ListBox* list, std::function<void()> then)
     auto* filter = new Filter;
     filter->then = std::move(then);
     list->viewport()->installEventFilter(filter);
+    // The last rows may have been painted before the listing was seen to end; without a paint
+    // still to come the wait would never end.
+    list->viewport()->update();
 }
 
 } // namespace
@@ -141,6 +164,10 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    double startLoad[3] = {0, 0, 0};
+    ::getloadavg(startLoad, 3);
+    std::printf("machine: %ld processors online, load average %.2f at the start\n", ::sysconf(_SC_NPROCESSORS_ONLN),
+                startLoad[0]);
     std::vector<qint64> bare;
     for (int round = 0; round < kRounds; ++round) {
         QElapsedTimer clock;
@@ -161,6 +188,7 @@ int main(int argc, char* argv[])
     StallMeter stalls;
     std::vector<qint64> shown;
     std::vector<qint64> stallsSeen;
+    std::vector<double> queued;
     QElapsedTimer clock;
     double seconds[2] = {};
     int status = 0;
@@ -204,10 +232,18 @@ int main(int argc, char* argv[])
             std::printf("(g) shown / bare:                  %6.2f best (%.2f median); aim at most 2.0: %s\n",
                         double(bestShown) / double(bestBare), double(median(shown)) / double(median(bare)),
                         bestShown <= 2 * bestBare ? "met" : "NOT met");
-            const qint64 worstStall = *std::max_element(stallsSeen.begin(), stallsSeen.end());
+            const auto worst = std::max_element(stallsSeen.begin(), stallsSeen.end());
+            const qint64 worstStall = *worst;
             std::printf("(h) longest stall of the window:   %6lld ms worst (median %lld); aim at most 50: %s\n",
                         static_cast<long long>(worstStall), static_cast<long long>(median(stallsSeen)),
                         worstStall <= 50 ? "met" : "NOT met");
+            std::printf("    in that round the window's thread waited %.1f ms for a processor; rounds:",
+                        queued[std::size_t(worst - stallsSeen.begin())]);
+            for (std::size_t i = 0; i < stallsSeen.size(); ++i)
+                std::printf(" %lld ms (%.0f waiting)", static_cast<long long>(stallsSeen[i]), queued[i]);
+            double load[3] = {0, 0, 0};
+            ::getloadavg(load, 3);
+            std::printf("\n    load average %.2f at the end\n", load[0]);
             addRound(0);
             return;
         }
@@ -220,6 +256,7 @@ int main(int argc, char* argv[])
                 WhenPainted(list, [&, round] {
                     shown.push_back(clock.elapsed());
                     stallsSeen.push_back(stalls.stop());
+                    queued.push_back(stalls.queuedMs());
                     if (list->ListCount() != 100000) {
                         status = 1;
                         QCoreApplication::quit();
@@ -230,7 +267,13 @@ int main(int argc, char* argv[])
             });
         });
     };
-    QTimer::singleShot(0, [&] { showRound(0); });
+    // The window's first paints after it is shown (its backing store, the X server's first
+    // copies) cost the same for a folder of any size: a smaller folder is opened first, as a
+    // user's first click would, so that the rounds time what the 100,000 files add.
+    QTimer::singleShot(0, [&] {
+        dir->SetPath(small);
+        WhenListed(window, [&] { WhenPainted(list, [&] { showRound(0); }); });
+    });
     const int loop = QApplication::exec();
     return status != 0 ? status : loop;
 }

@@ -166,16 +166,27 @@ int RunProgram(const std::vector<std::string>& arguments, const char* outPath)
 }
 
 // (f) A slow share: slowfs adds 2 ms to every lookup, open and read of a read-only view of
-// the corpus. duvorode-stats over its first album folders against the floor loop over the
-// same files there. Reports why it was skipped when FUSE, fusepy or the script is missing.
+// the corpus. duvorode-stats given one folder of the files, as a user passes it, and given the
+// same files one by one, against the floor loop over them there. Reports why it was skipped
+// when FUSE, fusepy or the script is missing.
 void MeasureSlowVolume(const std::filesystem::path& root, const Mp3Corpus& corpus)
 {
     constexpr std::size_t kSlowFiles = 300;
     constexpr int kSlowRounds = 3;
     std::printf("\n(f) slow share (slowfs, 2 ms per lookup, open and read), %zu files, after one warm-up pass, "
                 "%d rounds\n", kSlowFiles, kSlowRounds);
-    const std::vector<std::string>& corpusFiles = corpus.files;
-    const char* const script = DUVORODE_SLOWFS;
+    // One folder of the first files, linked to the corpus's own, in the order a listing gives.
+    const std::filesystem::path shared = root / "Shared";
+    std::filesystem::create_directories(shared);
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < kSlowFiles && i < corpus.files.size(); ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "track %04zu.mp3", i);
+        std::filesystem::create_hard_link(corpus.files[i], shared / name);
+        names.push_back(name);
+    }
+    // A checkout elsewhere names the script's place in DUVORODE_SLOWFS.
+    const char* const script = std::getenv("DUVORODE_SLOWFS") != nullptr ? std::getenv("DUVORODE_SLOWFS") : DUVORODE_SLOWFS;
     if (::access(script, R_OK) != 0 || ::access("/dev/fuse", R_OK) != 0 || ::access("/usr/bin/fusermount3", X_OK) != 0
         || RunProgram({"/usr/bin/python3", "-c", "import fusepy"}, "/dev/null") != 0) {
         std::printf("    skipped: needs %s, /dev/fuse, fuse3 and python3-fusepy\n", script);
@@ -197,26 +208,34 @@ void MeasureSlowVolume(const std::filesystem::path& root, const Mp3Corpus& corpu
         mounted = ::stat(mountPoint.c_str(), &now) == 0 && now.st_dev != before.st_dev;
     }
     if (mounted) {
+        const std::string folder = mountPoint + "/Shared";
         std::vector<std::string> paths;
-        for (std::size_t i = 0; i < kSlowFiles && i < corpusFiles.size(); ++i)
-            paths.push_back(mountPoint + corpusFiles[i].substr(root.string().size()));
-        std::vector<std::string> arguments = {DUVORODE_STATS_EXE, "--json", "--totals"};
-        for (std::size_t i = 0; i * kTracks < paths.size(); ++i)
-            arguments.push_back(mountPoint + corpus.albums[i].string().substr(root.string().size()));
+        for (const std::string& name : names)
+            paths.push_back(folder + "/" + name);
+        const std::vector<std::string> byFolder = {DUVORODE_STATS_EXE, "--json", "--totals", folder};
+        std::vector<std::string> byFile = {DUVORODE_STATS_EXE, "--json", "--totals"};
+        byFile.insert(byFile.end(), paths.begin(), paths.end());
         Keep(Floor(paths));
         Timing floor;
         Timing ahead;
         Timing stats;
+        Timing statsByFile;
         for (int round = 0; round < kSlowRounds; ++round) {
             Measure(floor, [&] { Keep(Floor(paths)); });
             Measure(ahead, [&] { Keep(ReadAheadTotals(paths)); });
-            Measure(stats, [&] { RunProgram(arguments, "/dev/null"); }, RUSAGE_CHILDREN);
+            Measure(stats, [&] { RunProgram(byFolder, "/dev/null"); }, RUSAGE_CHILDREN);
+            Measure(statsByFile, [&] { RunProgram(byFile, "/dev/null"); }, RUSAGE_CHILDREN);
         }
+        double load[3] = {0, 0, 0};
+        ::getloadavg(load, 3);
         PrintTiming("floor loop, 1 thread:", floor);
         PrintTiming("read-ahead totals, no listing:", ahead);
-        PrintTiming("duvorode-stats over the folders:", stats);
+        PrintTiming("duvorode-stats FOLDER:", stats);
+        PrintTiming("duvorode-stats FILE...:", statsByFile);
         PrintRatio("read-ahead / floor loop:", ahead, floor, 0.25);
-        PrintRatio("(f) duvorode-stats / floor loop:", stats, floor, 0.25);
+        PrintRatio("files named / floor loop:", statsByFile, floor, 0.25);
+        PrintRatio("(f) duvorode-stats FOLDER / floor:", stats, floor, 0.25);
+        std::printf("    load average %.2f at the end\n", load[0]);
     } else {
         std::printf("    skipped: the file system did not mount\n");
     }

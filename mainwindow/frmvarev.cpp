@@ -326,11 +326,11 @@ void frmVarev::setLabel(QLabel* label, const QString& text)
     label->move(left, label->y());
 }
 
-TotalsJob& frmVarev::startTotalsJob(std::unique_ptr<TotalsJob>& job, std::vector<std::string> paths,
+TotalsJob& frmVarev::startTotalsJob(std::unique_ptr<TotalsJob>& job, ReadAheadFiles files,
                                      QLabel* timeLabel, const QString& timeCaption, QLabel* sizeLabel,
                                      const QString& sizeCaption)
 {
-    job = std::make_unique<TotalsJob>(std::move(paths));
+    job = std::make_unique<TotalsJob>(std::move(files));
     const DisplaySeparators sep = CurrentSeparators();
     // The job reports at the screen's pace, so every report is painted.
     connect(job.get(), &TotalsJob::progressed, this, [=, this](const RunningTotals& totals) {

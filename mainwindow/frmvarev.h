@@ -135,7 +135,7 @@ private:
     // Fills My Playlists again when files came or went in the lists folder, by this program or another.
     void reloadPlaylistNamesIfChanged();
     // Starts a totals pass in place of the one job holds; its running totals go to the two labels.
-    TotalsJob& startTotalsJob(std::unique_ptr<TotalsJob>& job, std::vector<std::string> paths, QLabel* timeLabel,
+    TotalsJob& startTotalsJob(std::unique_ptr<TotalsJob>& job, ReadAheadFiles files, QLabel* timeLabel,
                               const QString& timeCaption, QLabel* sizeLabel, const QString& sizeCaption);
     void resetPlaylistCaptions();
     void showPlaylistTotals(const RunningTotals& totals, const DisplaySeparators& sep);

@@ -10,20 +10,15 @@
 
 #include <memory>
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
-
 namespace {
 
 // Far beyond any playlist a player writes; a bigger file is not a playlist.
 constexpr qint64 kMaxPlaylistBytes = 64 * 1024 * 1024;
 constexpr int kSkippedListed = 5;
 
-QString tr(const char* text, int n = -1)
-{
-    return QCoreApplication::translate("PlaylistImport", text, nullptr, n);
-}
+struct PlaylistImport {
+    Q_DECLARE_TR_FUNCTIONS(PlaylistImport)
+};
 
 bool EndsWithNoCase(const QByteArray& text, const char* ending)
 {
@@ -31,33 +26,22 @@ bool EndsWithNoCase(const QByteArray& text, const char* ending)
     return text.size() >= end.size() && text.right(end.size()).toLower() == end;
 }
 
-bool IsRegularFile(const std::string& path)
-{
-#ifdef _WIN32
-    const NativePathInfo info = InspectPath(path);
-    return info.exists && !info.isFolder;
-#else
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-#endif
-}
-
 QString SkippedText(const M3uSkipped& skipped)
 {
     const QString line = DisplayPath(skipped.text.toStdString());
     switch (skipped.reason) {
     case M3uSkipped::Reason::WebAddress:
-        return tr("%1 (a web address)").arg(line);
+        return PlaylistImport::tr("%1 (a web address)").arg(line);
     case M3uSkipped::Reason::OtherComputer:
-        return tr("%1 (a file on another computer)").arg(line);
+        return PlaylistImport::tr("%1 (a file on another computer)").arg(line);
     case M3uSkipped::Reason::NotMp3:
-        return tr("%1 (not an MP3 file)").arg(line);
+        return PlaylistImport::tr("%1 (not an MP3 file)").arg(line);
     case M3uSkipped::Reason::NotUtf8:
-        return tr("%1 (not UTF-8 text)").arg(line);
+        return PlaylistImport::tr("%1 (not UTF-8 text)").arg(line);
     case M3uSkipped::Reason::ControlCharacter:
-        return tr("%1 (holds a control character)").arg(line);
+        return PlaylistImport::tr("%1 (holds a control character)").arg(line);
     case M3uSkipped::Reason::TooLong:
-        return tr("%1... (longer than any path)").arg(line);
+        return PlaylistImport::tr("%1... (longer than any path)").arg(line);
     }
     return line;
 }
@@ -72,10 +56,10 @@ ImportedPlaylist Imported(M3uReadResult read)
         result.error = read.deviceError;
         return result;
     case M3uReadResult::Error::NotText:
-        result.error = tr("it holds binary data, not lines of text");
+        result.error = PlaylistImport::tr("it holds binary data, not lines of text");
         return result;
     case M3uReadResult::Error::Cancelled:
-        result.error = tr("its reading was cancelled");
+        result.error = PlaylistImport::tr("its reading was cancelled");
         result.cancelled = true;
         return result;
     }
@@ -143,7 +127,7 @@ ImportedPlaylist ImportPlaylistFile(const std::string& path, const ImportControl
     }
     const qint64 size = file->size();
     if (size > kMaxPlaylistBytes) {
-        result.error = tr("it is too large to be a playlist");
+        result.error = PlaylistImport::tr("it is too large to be a playlist");
         return result;
     }
     M3uReadOptions options = ReadOptions(FolderOf(path), M3uFormat::encodingOfName(NativeFileName(path)) == M3uEncoding::Utf8);

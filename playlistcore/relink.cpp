@@ -85,11 +85,6 @@ std::vector<std::string> OldPathParts(const std::string& path)
     return parts;
 }
 
-std::string FolderOfPath(const std::string& path)
-{
-    return path.substr(0, path.size() - NativeFileName(path).size());
-}
-
 std::string NearestExistingFolder(const std::string& path)
 {
     std::string folder = OldFolder(path);
@@ -118,7 +113,7 @@ std::vector<Relink> LocateSiblings(const std::vector<MissingEntry>& missing, int
 {
     std::vector<Relink> relinks;
     const std::string oldFolder = OldFolder(oldPath);
-    const std::string newFolder = FolderOfPath(newPath);
+    const std::string newFolder = NativeFolderOf(newPath);
     if (newFolder.empty())
         return relinks;
     for (const MissingEntry& entry : missing) {

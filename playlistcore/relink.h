@@ -38,9 +38,6 @@ using FoundFiles = std::unordered_map<std::string, std::vector<std::string>>;
 // Old paths may come from another system, so "\" divides them as well as "/".
 std::vector<std::string> OldPathParts(const std::string& path);
 
-// The folder of a path the system gave, with its last separator; empty for a bare name.
-std::string FolderOfPath(const std::string& path);
-
 // The deepest folder of path that still exists; empty when none does.
 std::string NearestExistingFolder(const std::string& path);
 

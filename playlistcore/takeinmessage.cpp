@@ -4,10 +4,9 @@
 
 namespace {
 
-QString tr(const char* text, int n = -1)
-{
-    return QCoreApplication::translate("TakeInMessage", text, nullptr, n);
-}
+struct TakeInText {
+    Q_DECLARE_TR_FUNCTIONS(TakeInText)
+};
 
 QString PlaylistLines(const DroppedPlaylist& playlist)
 {
@@ -15,13 +14,13 @@ QString PlaylistLines(const DroppedPlaylist& playlist)
         QString reason = playlist.error;
         if (reason.endsWith(QLatin1Char('.')))
             reason.chop(1);
-        return tr("The playlist %1 cannot be taken in: %2. Nothing was added from it.").arg(playlist.name, reason);
+        return TakeInText::tr("The playlist %1 cannot be taken in: %2. Nothing was added from it.").arg(playlist.name, reason);
     }
-    QStringList lines{tr("Tracks named in %1: %n.", playlist.entries).arg(playlist.name)};
+    QStringList lines{TakeInText::tr("Tracks named in %1: %n.", nullptr, playlist.entries).arg(playlist.name)};
     if (playlist.missing > 0)
-        lines << tr("Not found, shown greyed: %n.", playlist.missing);
+        lines << TakeInText::tr("Not found, shown greyed: %n.", nullptr, playlist.missing);
     if (playlist.skipped > 0) {
-        lines << tr("Skipped: %n.", playlist.skipped);
+        lines << TakeInText::tr("Skipped: %n.", nullptr, playlist.skipped);
         for (const QString& example : playlist.skippedExamples)
             lines << QStringLiteral("    ") + example;
         if (playlist.skipped > playlist.skippedExamples.size())
@@ -36,15 +35,15 @@ QString TakeInMessage(const TakeInCounts& counts, const std::vector<DroppedPlayl
 {
     QStringList lines;
     if (counts.named == 0 && playlists.empty())
-        return tr("Nothing was added: the drop holds no MP3 files.");
+        return TakeInText::tr("Nothing was added: the drop holds no MP3 files.");
     if (counts.named > 0 && counts.added == 0 && counts.moved == 0 && playlists.empty())
-        return tr("Nothing was added: every dropped track is in the playlist already.");
+        return TakeInText::tr("Nothing was added: every dropped track is in the playlist already.");
     if (counts.named > 0) {
-        lines << tr("Tracks added: %n.", counts.added);
+        lines << TakeInText::tr("Tracks added: %n.", nullptr, counts.added);
         if (counts.leftOut() > 0)
-            lines << tr("Left out as already in the playlist: %n.", counts.leftOut());
+            lines << TakeInText::tr("Left out as already in the playlist: %n.", nullptr, counts.leftOut());
         if (counts.moved > 0)
-            lines << tr("Moved to the drop line from their old place: %n.", counts.moved);
+            lines << TakeInText::tr("Moved to the drop line from their old place: %n.", nullptr, counts.moved);
     }
     if (playlists.empty() && counts.moved == 0)
         return {};

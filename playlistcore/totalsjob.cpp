@@ -13,7 +13,12 @@ constexpr int kFrameMs = 16;
 
 } // namespace
 
-TotalsJob::TotalsJob(std::vector<std::string> paths, QObject* parent) : QObject(parent), m_paths(std::move(paths))
+TotalsJob::TotalsJob(std::vector<std::string> paths, QObject* parent)
+    : TotalsJob(ReadAheadFiles{{}, std::make_shared<const std::vector<std::string>>(std::move(paths))}, parent)
+{
+}
+
+TotalsJob::TotalsJob(ReadAheadFiles files, QObject* parent) : QObject(parent), m_files(std::move(files))
 {
     // A zero timer fires once per turn of the event loop, after the events already waiting.
     m_turn.setInterval(0);
@@ -35,8 +40,8 @@ void TotalsJob::start()
     ReadAheadOptions options;
     // From a worker thread: a queued call, which Qt drops if the job is gone by then.
     options.onResultReady = [this] { QMetaObject::invokeMethod(this, &TotalsJob::wake, Qt::QueuedConnection); };
-    // The reads take the paths over: a long list is not held once more for them.
-    m_reads = std::make_unique<ReadAhead>(std::exchange(m_paths, {}), std::move(options));
+    // A second start shares the names again rather than copying them.
+    m_reads = std::make_unique<ReadAhead>(m_files, std::move(options));
     m_turn.start();
 }
 

@@ -19,6 +19,8 @@ class TotalsJob final : public QObject {
     Q_DISABLE_COPY_MOVE(TotalsJob)
 public:
     explicit TotalsJob(std::vector<std::string> paths, QObject* parent = nullptr);
+    // The files as a folder and names shared with their holder, such as a listing.
+    explicit TotalsJob(ReadAheadFiles files, QObject* parent = nullptr);
     ~TotalsJob() override;
 
     void start();
@@ -37,7 +39,7 @@ private:
     // Emits progressed when the sums changed since it last did; false when a receiver ended the job.
     bool showSums();
 
-    std::vector<std::string> m_paths;
+    ReadAheadFiles m_files;
     std::unique_ptr<ReadAhead> m_reads;
     RunningTotals m_totals;
     // Fires once per turn of the loop while results are waiting.

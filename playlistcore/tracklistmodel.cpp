@@ -7,8 +7,10 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <utility>
 
-TrackListModel::TrackListModel(QObject* parent) : QAbstractListModel(parent)
+TrackListModel::TrackListModel(QObject* parent)
+    : QAbstractListModel(parent), m_names(std::make_shared<const std::vector<std::string>>())
 {
     connect(&m_listing, &QFutureWatcherBase::finished, this, &TrackListModel::takeListing);
     m_feed.setInterval(0);
@@ -26,7 +28,7 @@ QVariant TrackListModel::data(const QModelIndex& index, int role) const
         return {};
     const auto row = static_cast<std::size_t>(index.row());
     if (role == Qt::DisplayRole)
-        return m_shown[row];
+        return DisplayPath((*m_names)[row]);
     if (role == Qt::CheckStateRole)
         return m_checked[row] ? Qt::Checked : Qt::Unchecked;
     return {};
@@ -74,13 +76,12 @@ void TrackListModel::setFolder(std::string folder)
     m_pending = true;
     ++m_generation;
     m_feed.stop();
-    m_arriving = {};
     // Setting a new future leaves the one before unheard.
     m_listing.setFuture(QtConcurrent::run([folder = std::move(folder)] {
         Listing listing;
         listing.folder = folder;
         if (!folder.empty())
-            listing.names = ListFolderFiles(folder, &listing.ok, &listing.shown);
+            listing.names = ListFolderFiles(folder, &listing.ok);
         return listing;
     }));
 }
@@ -88,51 +89,41 @@ void TrackListModel::setFolder(std::string folder)
 void TrackListModel::takeListing()
 {
     // Taken, not copied: a copy of 100,000 names is a stall of its own.
-    m_arriving = m_listing.future().takeResult();
-    m_arrived = 0;
-    m_tickArriving = false;
+    Listing listing = m_listing.future().takeResult();
     beginResetModel();
-    m_folder = m_arriving.folder;
-    // Freeing a long list's names takes a while of its own; a worker does it.
-    if (m_names.size() > static_cast<std::size_t>(kSlice))
-        QThreadPool::globalInstance()->start([names = std::move(m_names), shown = std::move(m_shown)] {});
-    m_names.clear();
-    m_shown.clear();
-    m_checked.clear();
-    m_names.reserve(m_arriving.names.size());
-    m_shown.reserve(m_arriving.names.size());
-    m_checked.reserve(m_arriving.names.size());
+    m_folder = std::move(listing.folder);
+    std::shared_ptr<const std::vector<std::string>> old =
+        std::exchange(m_names, std::make_shared<const std::vector<std::string>>(std::move(listing.names)));
+    m_rows = 0;
+    m_checked.assign(m_names->size(), false);
+    m_listedOk = listing.ok;
     endResetModel();
+    // Freeing a long list's names takes a while of its own; a worker does it.
+    if (old->size() > static_cast<std::size_t>(kSlice))
+        QThreadPool::globalInstance()->start([old = std::move(old)] {});
     addSlice();
 }
 
 void TrackListModel::addSlice()
 {
-    const std::size_t slice = m_arrived == 0 ? kFirstSlice : kSlice;
-    const std::size_t end = std::min(m_arriving.names.size(), m_arrived + slice);
-    if (end > m_arrived) {
-        beginInsertRows({}, static_cast<int>(m_arrived), static_cast<int>(end - 1));
-        for (std::size_t i = m_arrived; i < end; ++i) {
-            m_names.push_back(std::move(m_arriving.names[i]));
-            m_shown.push_back(std::move(m_arriving.shown[i]));
-        }
-        m_checked.resize(end, m_tickArriving);
-        m_arrived = end;
+    const std::size_t slice = m_rows == 0 ? kFirstSlice : kSlice;
+    const std::size_t end = std::min(m_names->size(), m_rows + slice);
+    if (end > m_rows) {
+        beginInsertRows({}, static_cast<int>(m_rows), static_cast<int>(end - 1));
+        m_rows = end;
         const unsigned generation = m_generation;
         endInsertRows();
         // A view that was told of the rows may have asked for another folder.
         if (generation != m_generation)
             return;
     }
-    if (m_arrived < m_arriving.names.size()) {
+    if (m_rows < m_names->size()) {
         m_feed.start();
         return;
     }
     m_feed.stop();
     m_pending = false;
-    const bool ok = m_arriving.ok;
-    m_arriving = {};
-    emit listed(ok);
+    emit listed(m_listedOk);
 }
 
 std::string TrackListModel::path(int row) const
@@ -140,13 +131,14 @@ std::string TrackListModel::path(int row) const
     return JoinNativePath(m_folder, name(row));
 }
 
-std::vector<std::string> TrackListModel::paths() const
+ReadAheadFiles TrackListModel::files() const
 {
-    std::vector<std::string> all;
-    all.reserve(m_names.size());
-    for (const std::string& name : m_names)
-        all.push_back(JoinNativePath(m_folder, name));
-    return all;
+    ReadAheadFiles files{JoinNativePath(m_folder, std::string()), m_names};
+    // Rows still arriving are not the model's yet.
+    if (m_rows < m_names->size())
+        files.names = std::make_shared<const std::vector<std::string>>(m_names->begin(),
+                                                                        m_names->begin() + static_cast<std::ptrdiff_t>(m_rows));
+    return files;
 }
 
 bool TrackListModel::isChecked(int row) const
@@ -156,9 +148,7 @@ bool TrackListModel::isChecked(int row) const
 
 void TrackListModel::setAllChecked(bool on)
 {
-    m_tickArriving = on;
-    if (count() == 0)
-        return;
-    m_checked.assign(m_names.size(), on);
-    emit dataChanged(index(0), index(count() - 1), {Qt::CheckStateRole});
+    m_checked.assign(m_checked.size(), on);
+    if (count() > 0)
+        emit dataChanged(index(0), index(count() - 1), {Qt::CheckStateRole});
 }

@@ -85,7 +85,7 @@ void RepairActions::Locate()
     std::vector<Relink> relinks{{row, oldPath, newPath}};
     const std::vector<Relink> siblings = LocateSiblings(MissingEntries(*model), row, oldPath, newPath);
     if (!siblings.empty()) {
-        std::string folder = FolderOfPath(newPath);
+        std::string folder = NativeFolderOf(newPath);
         // Shown without its last separator, except for a root.
         if (folder.size() > 1)
             folder.pop_back();

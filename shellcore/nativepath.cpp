@@ -2,9 +2,12 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QThreadPool>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #ifdef _WIN32
 #include <QCoreApplication>
@@ -43,20 +46,27 @@ bool EndsWith(const char* name, std::size_t length, std::string_view suffix)
     return true;
 }
 
-// The entry's kind as QDir counts it: symbolic links followed.
-bool HasKind(int folderFd, const dirent* entry, unsigned char type, mode_t mode)
+// Lookups of entries whose kind readdir leaves open wait on the device; on a network share
+// each is a round trip, so they run side by side.
+struct LookupThreads final : QThreadPool {
+    LookupThreads() { setMaxThreadCount(16); }
+};
+
+QThreadPool& LookupPool()
 {
-    if (entry->d_type == type)
-        return true;
-    if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
-        return false;
-    struct stat info;
-    return ::fstatat(folderFd, entry->d_name, &info, 0) == 0 && (info.st_mode & S_IFMT) == mode;
+    static LookupThreads pool;
+    return pool;
 }
 
-// The names in folder that keep accepts, hidden ones left out as in the window's listings.
-template <typename Keep>
-std::vector<std::string> ListEntries(const std::string& folder, bool* ok, Keep keep)
+// With this many entries or fewer left to look at, handing them to other threads costs more
+// than it saves.
+constexpr std::size_t kSerialLookups = 4;
+
+// The names in folder whose kind, symbolic links followed, is type (or mode for a stat), that
+// named accepts; hidden ones left out as in the window's listings. Names of an unknown kind
+// (readdir on many network shares gives none) and links are looked at after the folder is read.
+template <typename Named>
+std::vector<std::string> ListEntries(const std::string& folder, bool* ok, unsigned char type, mode_t mode, Named named)
 {
     std::vector<std::string> names;
     DIR* dir = folder.empty() ? nullptr : ::opendir(folder.c_str());
@@ -64,17 +74,51 @@ std::vector<std::string> ListEntries(const std::string& folder, bool* ok, Keep k
         *ok = dir != nullptr;
     if (dir == nullptr)
         return names;
-    const int fd = ::dirfd(dir);
+    // Indexes into names of the entries still to be looked at.
+    std::vector<std::uint32_t> undecided;
     for (;;) {
         errno = 0;
         const dirent* entry = ::readdir(dir);
         if (entry == nullptr)
             break;
-        if (entry->d_name[0] != '.' && keep(fd, entry))
-            names.emplace_back(entry->d_name);
+        if (entry->d_name[0] == '.')
+            continue;
+        const unsigned char kind = entry->d_type;
+        if ((kind != type && kind != DT_LNK && kind != DT_UNKNOWN) || !named(entry->d_name))
+            continue;
+        if (kind != type)
+            undecided.push_back(static_cast<std::uint32_t>(names.size()));
+        names.emplace_back(entry->d_name);
     }
     if (errno != 0 && ok != nullptr)
         *ok = false;
+    if (!undecided.empty()) {
+        const int fd = ::dirfd(dir);
+        // One byte per entry: vector<bool> would share bytes between threads.
+        std::vector<unsigned char> keep(undecided.size(), 0);
+        const auto look = [&](std::size_t i) {
+            struct stat info;
+            keep[i] = ::fstatat(fd, names[undecided[i]].c_str(), &info, 0) == 0 && (info.st_mode & S_IFMT) == mode;
+        };
+        if (undecided.size() <= kSerialLookups) {
+            for (std::size_t i = 0; i < undecided.size(); ++i)
+                look(i);
+        } else {
+            std::vector<std::size_t> all(undecided.size());
+            std::iota(all.begin(), all.end(), std::size_t{0});
+            QtConcurrent::blockingMap(&LookupPool(), all, [&look](std::size_t i) { look(i); });
+        }
+        std::size_t next = 0;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (next < undecided.size() && undecided[next] == i && !keep[next++])
+                continue;
+            if (kept != i)
+                names[kept] = std::move(names[i]);
+            ++kept;
+        }
+        names.resize(kept);
+    }
     ::closedir(dir);
     return names;
 }
@@ -88,45 +132,158 @@ int CompareNames(const QString& foldedA, const QString& shownA, const QString& f
     return QString::compare(shownA, shownB, Qt::CaseSensitive);
 }
 
+bool IsAscii(const std::string& name)
+{
+    return std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+char FoldAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Case-folded bytes of an ASCII name from start, eight to a number with the first one highest,
+// so that comparing two such numbers compares those bytes of the names; past its end a name is
+// padded with 0, which no name holds.
+std::uint64_t FoldedWord(const std::string& name, std::size_t start)
+{
+    std::uint64_t word = 0;
+    for (std::size_t i = start; i < start + 8; ++i)
+        word = word << 8 | (i < name.size() ? static_cast<unsigned char>(FoldAscii(name[i])) : 0u);
+    return word;
+}
+constexpr std::size_t kPrefixBytes = 16;
+
+// Case-folded comparison of two ASCII names past their prefixes. For ASCII the folded UTF-16
+// text is the folded bytes, so this orders as comparing folded text does.
+int CompareFoldedAscii(const std::string& a, const std::string& b)
+{
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = kPrefixBytes; i < common; ++i) {
+        const char x = FoldAscii(a[i]);
+        const char y = FoldAscii(b[i]);
+        if (x != y)
+            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y) ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// One name's place in the sort: most names are ASCII, and those are compared from their bytes
+// with no text made; only the others hold their folded and shown text while the sort runs.
+struct SortKey {
+    // The first kPrefixBytes folded bytes of an ASCII name, most names' whole difference.
+    std::uint64_t prefix[2];
+    std::uint32_t index;
+    // Into the texts of the names that are not ASCII; kAscii for the others.
+    std::uint32_t text;
+};
+constexpr std::uint32_t kAscii = 0xFFFFFFFF;
+
+struct NameTexts {
+    QString folded;
+    QString shown;
+};
+
+// The folded text of any name as UTF-16, unit by unit, so that an ASCII name and another one
+// compare without making text for the ASCII one.
+class FoldedUnits {
+public:
+    FoldedUnits(const std::string& name, const NameTexts* texts) : m_name(name), m_texts(texts) {}
+    qsizetype size() const { return m_texts ? m_texts->folded.size() : static_cast<qsizetype>(m_name.size()); }
+    char16_t at(qsizetype i) const
+    {
+        return m_texts ? m_texts->folded.at(i).unicode()
+                       : static_cast<char16_t>(FoldAscii(m_name[static_cast<std::size_t>(i)]));
+    }
+
+private:
+    const std::string& m_name;
+    const NameTexts* m_texts;
+};
+
+int CompareUnits(const FoldedUnits& a, const FoldedUnits& b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if (a.at(i) != b.at(i))
+            return a.at(i) < b.at(i) ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 void SortForDisplay(std::vector<std::string>& names, std::vector<QString>* shownOut)
 {
-    // Keys are made once per name; the sort moves small records, not the keys.
     const std::size_t count = names.size();
-    std::vector<QString> folded;
-    std::vector<QString> shown;
-    folded.reserve(count);
-    shown.reserve(count);
-    for (const std::string& name : names) {
-        shown.push_back(DisplayPath(name));
-        folded.push_back(shown.back().toCaseFolded());
-    }
-    // The folded text is viewed in place, so most comparisons touch no other memory.
-    struct Key {
-        QStringView folded;
-        std::uint32_t index;
-    };
-    std::vector<Key> order;
+    std::vector<NameTexts> texts;
+    std::vector<SortKey> order;
     order.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-        order.push_back({folded[i], static_cast<std::uint32_t>(i)});
-    std::sort(order.begin(), order.end(), [&](const Key& a, const Key& b) {
-        if (const int c = a.folded.compare(b.folded, Qt::CaseSensitive); c != 0)
+    for (std::size_t i = 0; i < count; ++i) {
+        SortKey key{{0, 0}, static_cast<std::uint32_t>(i), kAscii};
+        if (IsAscii(names[i])) {
+            key.prefix[0] = FoldedWord(names[i], 0);
+            key.prefix[1] = FoldedWord(names[i], 8);
+        } else {
+            key.text = static_cast<std::uint32_t>(texts.size());
+            QString shown = DisplayPath(names[i]);
+            texts.push_back({shown.toCaseFolded(), std::move(shown)});
+        }
+        order.push_back(key);
+    }
+    const auto textsOf = [&texts](const SortKey& key) { return key.text == kAscii ? nullptr : &texts[key.text]; };
+    std::sort(order.begin(), order.end(), [&](const SortKey& a, const SortKey& b) {
+        const std::string& nameA = names[a.index];
+        const std::string& nameB = names[b.index];
+        if (a.text == kAscii && b.text == kAscii) {
+            if (a.prefix[0] != b.prefix[0])
+                return a.prefix[0] < b.prefix[0];
+            if (a.prefix[1] != b.prefix[1])
+                return a.prefix[1] < b.prefix[1];
+            if (const int c = CompareFoldedAscii(nameA, nameB); c != 0)
+                return c < 0;
+            // The shown text of ASCII is its bytes.
+            return nameA < nameB;
+        }
+        const NameTexts* textsA = textsOf(a);
+        const NameTexts* textsB = textsOf(b);
+        if (const int c = CompareUnits({nameA, textsA}, {nameB, textsB}); c != 0)
             return c < 0;
-        if (const int c = QString::compare(shown[a.index], shown[b.index], Qt::CaseSensitive); c != 0)
-            return c < 0;
+        if (textsA != nullptr && textsB != nullptr) {
+            if (const int c = QString::compare(textsA->shown, textsB->shown, Qt::CaseSensitive); c != 0)
+                return c < 0;
+        } else {
+            // The shown text of an ASCII name is its bytes.
+            const QString shownA = textsA ? textsA->shown : QString::fromLatin1(nameA.data(), qsizetype(nameA.size()));
+            const QString shownB = textsB ? textsB->shown : QString::fromLatin1(nameB.data(), qsizetype(nameB.size()));
+            if (const int c = QString::compare(shownA, shownB, Qt::CaseSensitive); c != 0)
+                return c < 0;
+        }
         // Different bytes that show alike still get one fixed order.
-        return names[a.index] < names[b.index];
+        return nameA < nameB;
     });
-    std::vector<std::string> sorted;
-    sorted.reserve(count);
-    for (const Key& key : order)
-        sorted.push_back(std::move(names[key.index]));
-    names = std::move(sorted);
+    texts = {};
+    // The names move to their places in the vector itself, one cycle of the order at a time, so a
+    // long listing is not held twice; a place done has its index cleared.
+    constexpr std::uint32_t kPlaced = 0xFFFFFFFF;
+    for (std::size_t start = 0; start < count; ++start) {
+        if (order[start].index == kPlaced)
+            continue;
+        std::string first = std::move(names[start]);
+        for (std::size_t place = start;;) {
+            const std::size_t from = std::exchange(order[place].index, kPlaced);
+            if (from == start) {
+                names[place] = std::move(first);
+                break;
+            }
+            names[place] = std::move(names[from]);
+            place = from;
+        }
+    }
     if (shownOut != nullptr) {
+        // Made after the sort, from the names in their final order.
         shownOut->clear();
         shownOut->reserve(count);
-        for (const Key& key : order)
-            shownOut->push_back(std::move(shown[key.index]));
+        for (const std::string& name : names)
+            shownOut->push_back(DisplayPath(name));
     }
 }
 
@@ -216,9 +373,8 @@ std::vector<std::string> NativeArguments(int, char*[])
 std::vector<std::string> ListFolderFilesEndingIn(const std::string& folder, std::string_view suffix, bool* ok,
                                                  std::vector<QString>* shown)
 {
-    std::vector<std::string> names = ListEntries(folder, ok, [suffix](int fd, const dirent* entry) {
-        return EndsWith(entry->d_name, std::char_traits<char>::length(entry->d_name), suffix) &&
-               HasKind(fd, entry, DT_REG, S_IFREG);
+    std::vector<std::string> names = ListEntries(folder, ok, DT_REG, S_IFREG, [suffix](const char* name) {
+        return EndsWith(name, std::char_traits<char>::length(name), suffix);
     });
     SortForDisplay(names, shown);
     return names;
@@ -226,8 +382,7 @@ std::vector<std::string> ListFolderFilesEndingIn(const std::string& folder, std:
 
 std::vector<std::string> ListSubFolders(const std::string& folder, bool* ok, std::vector<QString>* shown)
 {
-    std::vector<std::string> names =
-        ListEntries(folder, ok, [](int fd, const dirent* entry) { return HasKind(fd, entry, DT_DIR, S_IFDIR); });
+    std::vector<std::string> names = ListEntries(folder, ok, DT_DIR, S_IFDIR, [](const char*) { return true; });
     SortForDisplay(names, shown);
     return names;
 }
@@ -330,4 +485,9 @@ std::string NativeFileName(const std::string& path)
 {
     const std::size_t last = path.find_last_of(kSeparators);
     return last == std::string::npos ? path : path.substr(last + 1);
+}
+
+std::string NativeFolderOf(const std::string& path)
+{
+    return path.substr(0, path.size() - NativeFileName(path).size());
 }

@@ -50,6 +50,8 @@ std::string CleanNativePath(const std::string& path);
 
 // The last component of a path, after its last separator.
 std::string NativeFileName(const std::string& path);
+// The folder of a path with its last separator, as the path has it; empty for a bare name.
+std::string NativeFolderOf(const std::string& path);
 
 // Text for showing a path; bytes that do not decode show as replacement characters.
 QString DisplayPath(const std::string& path);

@@ -74,3 +74,13 @@ std::unique_ptr<QFile> OpenRegularFile(const QByteArray& path, QString* error)
 }
 
 #endif
+
+bool IsRegularFile(const std::string& path)
+{
+#ifdef Q_OS_WIN
+    return QFileInfo(QString::fromStdString(path)).isFile();
+#else
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+#endif
+}

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -82,6 +83,7 @@ private slots:
     void initTestCase();
     void resultsInListOrder_data();
     void resultsInListOrder();
+    void folderAndSharedNames();
     void wakeUpsDriveANonBlockingConsumer();
     void windowBoundsReadsAhead();
     void workOnEachResultRunsOnTheWorkers();
@@ -170,6 +172,32 @@ void TestReadAhead::resultsInListOrder()
     QVERIFY(reader.atEnd());
     QVERIFY(!reader.tryNext(result));
     QVERIFY(!reader.next(result));
+}
+
+void TestReadAhead::folderAndSharedNames()
+{
+    // Names under one folder, held by the caller: each path is the folder and a name.
+    auto names = std::make_shared<std::vector<std::string>>();
+    for (int i = 0; i < 60; ++i)
+        names->push_back("t" + std::to_string(i) + ".mp3");
+    const std::string prefix = QFile::encodeName(m_dir.path()).toStdString() + "/";
+    ReadAhead reader(ReadAheadFiles{prefix, names});
+    QCOMPARE(reader.size(), names->size());
+    QVERIFY(names.use_count() > 1);
+    ReadAheadResult result;
+    std::size_t taken = 0;
+    while (reader.next(result)) {
+        const Expected expected = Serially(prefix + (*names)[taken]);
+        QCOMPARE(result.analyser.FileName(), prefix + (*names)[taken]);
+        QCOMPARE(result.success, expected.success);
+        QCOMPARE(result.analyser.FileSize(), expected.fileSize);
+        QCOMPARE(result.analyser.seconds(), expected.seconds);
+        ++taken;
+    }
+    QCOMPARE(taken, names->size());
+    // No names at all is an empty pass.
+    ReadAhead none(ReadAheadFiles{prefix, nullptr});
+    QVERIFY(none.atEnd() && !none.next(result));
 }
 
 // The way a window's job uses it: every wake-up is followed by taking what is ready.

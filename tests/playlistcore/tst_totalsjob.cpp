@@ -99,7 +99,7 @@ void TestTotalsJob::aTurnTakesEveryReadyResult()
 
 void TestTotalsJob::emptyListFinishesAtOnce()
 {
-    TotalsJob job({});
+    TotalsJob job(std::vector<std::string>{});
     QSignalSpy progressed(&job, &TotalsJob::progressed);
     QSignalSpy finished(&job, &TotalsJob::finished);
     job.start();

@@ -48,12 +48,14 @@ void TestTrackListModel::rowsArriveInSlices()
     int firstCount = -1;
     bool listingAtFirst = false;
     qsizetype resetsAtFirst = -1;
+    std::size_t filesAtFirst = 0;
     connect(&model, &QAbstractItemModel::rowsInserted, this, [&] {
         if (firstCount >= 0)
             return;
         firstCount = model.count();
         listingAtFirst = model.isListing();
         resetsAtFirst = reset.size();
+        filesAtFirst = model.files().names->size();
     });
     model.setFolder(Bytes(dir.path()));
     QVERIFY(model.isListing());
@@ -79,6 +81,13 @@ void TestTrackListModel::rowsArriveInSlices()
     QCOMPARE(model.name(total - 1), QStringLiteral("%1.mp3").arg(total - 1, 5, 10, QChar('0')).toStdString());
     QCOMPARE(model.index(TrackListModel::kFirstSlice).data().toString(),
              QStringLiteral("%1.mp3").arg(TrackListModel::kFirstSlice, 5, 10, QChar('0')));
+    // A pass gets the rows there are, as the folder and the model's own names.
+    QCOMPARE(filesAtFirst, std::size_t(TrackListModel::kFirstSlice));
+    const ReadAheadFiles files = model.files();
+    QCOMPARE(files.names->size(), std::size_t(total));
+    QCOMPARE(files.names.get(), model.files().names.get());
+    for (int row : {0, total - 1})
+        QCOMPARE(files.prefix + (*files.names)[std::size_t(row)], model.path(row));
 }
 
 void TestTrackListModel::tickAllReachesRowsStillArriving()

@@ -1,8 +1,10 @@
 #include "nativepath.h"
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(std::vector<std::string>)
 
 namespace {
 
@@ -39,6 +42,19 @@ void Touch(const QString& path)
     QVERIFY(f.open(QIODevice::WriteOnly));
 }
 
+// The track-list order stated directly: FileNameLess on the shown text, then the bytes.
+std::vector<std::string> ReferenceOrder(std::vector<std::string> names)
+{
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const QString shownA = DisplayPath(a);
+        const QString shownB = DisplayPath(b);
+        if (FileNameLess(shownA, shownB))
+            return true;
+        return !FileNameLess(shownB, shownA) && a < b;
+    });
+    return names;
+}
+
 } // namespace
 
 // The folder listing, path joins and display text of paths kept as bytes.
@@ -47,6 +63,9 @@ class TestNativePath final : public QObject {
 
 private slots:
     void listsMp3FilesInTrackListOrder();
+    void listingOrder_data();
+    void listingOrder();
+    void manyLinksLookedAtSideBySide();
     void unlistableFolder();
     void listsSubFolders();
     void searchFilesOrderAndKinds();
@@ -94,6 +113,87 @@ void TestNativePath::listsMp3FilesInTrackListOrder()
             readable << QString::fromStdString(name);
     }
     QCOMPARE(SearchFiles(dir.dir.path(), QStringLiteral("*.mp3")), readable);
+}
+
+void TestNativePath::listingOrder_data()
+{
+    QTest::addColumn<std::vector<std::string>>("names");
+    // Punctuation between the two letter cases in ASCII sorts by the folded letter, not the byte.
+    QTest::newRow("punctuation against letters") << std::vector<std::string>{"_a", "Ab", "[x", "Zz", "`q", "a", "{", "@"};
+    QTest::newRow("long shared start") << std::vector<std::string>{"Track title 10", "track title 9", "TRACK TITLE 1",
+                                                                   "track title", "Track Title", "track titles",
+                                                                   "track title _x", "Track Title Ay", "Some Long Track Name _x",
+                                                                   "some long track name Ay"};
+    QTest::newRow("lengths about eight and sixteen") << std::vector<std::string>{"abcdefg", "abcdefgh", "ABCDEFGHI", "abcdefgH",
+                                                                     "Abcdefg", "abcdefgh0", "abcdefghijklmnop", "ABCDEFGHIJKLMNOPq",
+                                                                     "abcdefghijklmnO_", "abcdefghijklmnopQ"};
+    // U+212A KELVIN SIGN folds to k; ß and accented letters are not ASCII.
+    QTest::newRow("ASCII against others") << std::vector<std::string>{"k", "K", "\xe2\x84\xaa", "ka", "\xe2\x84\xaa" "a",
+                                                                     "\xc3\x9f", "ss", "e", "\xc3\xa9", "\xc3\x89", "f"};
+    QTest::newRow("bytes that are not UTF-8") << std::vector<std::string>{"a\xff", "a\xfe", "A\xff", "a", "b", "\xff"};
+    // A mixed crowd, to compare with the reference at many pairings.
+    std::vector<std::string> crowd;
+    const char pieces[][4] = {"a", "A", "b", "B", "_", "0", "9", " ", "-", "~", "\xc3\xa9", "\xc3\x89", "\xff", "z", "Z"};
+    QRandomGenerator random(20261217);
+    for (int i = 0; i < 1500; ++i) {
+        std::string name;
+        for (int length = random.bounded(1, 14); length > 0; --length)
+            name += pieces[random.bounded(int(std::size(pieces)))];
+        crowd.push_back(name);
+    }
+    std::sort(crowd.begin(), crowd.end());
+    crowd.erase(std::unique(crowd.begin(), crowd.end()), crowd.end());
+    QTest::newRow("random crowd") << crowd;
+}
+
+void TestNativePath::listingOrder()
+{
+    QFETCH(std::vector<std::string>, names);
+    ByteDir dir;
+    QVERIFY(dir.dir.isValid());
+    for (const std::string& name : names)
+        QVERIFY(WriteBytes(JoinNativePath(dir.path, name + ".mp3")));
+    std::vector<std::string> expected;
+    for (const std::string& name : names)
+        expected.push_back(name + ".mp3");
+    expected = ReferenceOrder(expected);
+    std::vector<QString> shown;
+    const std::vector<std::string> listed = ListFolderFiles(dir.path, nullptr, &shown);
+    QCOMPARE(listed, expected);
+    QCOMPARE(shown.size(), listed.size());
+    for (std::size_t i = 0; i < listed.size(); ++i)
+        QCOMPARE(shown[i], DisplayPath(listed[i]));
+}
+
+void TestNativePath::manyLinksLookedAtSideBySide()
+{
+    // Entries whose kind readdir leaves open are looked at on several threads once there are
+    // more than a few; each must still be judged on its own.
+    ByteDir dir;
+    QVERIFY(dir.dir.isValid());
+    const std::string& folder = dir.path;
+    QVERIFY(WriteBytes(JoinNativePath(folder, "target.mp3")));
+    QVERIFY(::mkdir(JoinNativePath(folder, "folder").c_str(), 0755) == 0);
+    std::vector<std::string> files{"target.mp3"};
+    std::vector<std::string> folders{"folder"};
+    for (int i = 0; i < 120; ++i) {
+        const std::string name = "link " + std::to_string(i);
+        const char* target = i % 3 == 0 ? "target.mp3" : i % 3 == 1 ? "folder" : "gone";
+        QVERIFY(::symlink(target, JoinNativePath(folder, name + ".mp3").c_str()) == 0);
+        QVERIFY(::symlink(target, JoinNativePath(folder, name).c_str()) == 0);
+        if (i % 3 == 0)
+            files.push_back(name + ".mp3");
+        if (i % 3 == 1)
+            folders.push_back(name);
+    }
+    bool ok = false;
+    QCOMPARE(ListFolderFiles(folder, &ok), ReferenceOrder(files));
+    QVERIFY(ok);
+    std::vector<std::string> foldersFound = ListSubFolders(folder, &ok);
+    // Links to the folder named like tracks are sub-folders too.
+    std::erase_if(foldersFound, [](const std::string& name) { return name.ends_with(".mp3"); });
+    QCOMPARE(foldersFound, ReferenceOrder(folders));
+    QVERIFY(ok);
 }
 
 void TestNativePath::unlistableFolder()
