@@ -1,6 +1,10 @@
 // Exporting a playlist of 1,000 files to a folder against cp of the same files to a folder of
-// the same file system, in the same run; best and median of the rounds, order alternating.
+// the same file system followed by sync, in the same run; best and median of the rounds, order
+// alternating. Both end with everything on the device: the export flushes it before its
+// summary, as sync does for cp. Also what the window still does before the export dialog opens
+// for a playlist of 100,000 entries.
 #include "exportjob.h"
+#include "exportlines.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include <unistd.h>
 
@@ -19,6 +24,7 @@ namespace {
 constexpr int kFiles = 1000;
 constexpr int kBytes = 256 * 1024;
 constexpr int kRounds = 3;
+constexpr int kLongPlaylist = 100000;
 
 double Median(std::vector<double> values)
 {
@@ -26,12 +32,23 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+double Best(const std::vector<double>& values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
+    // In the folder given, or beside the build; a temporary folder may be in memory, where a flush costs nothing.
+    const QString base = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QTemporaryDir dir(base + QStringLiteral("/bench_export-XXXXXX"));
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "cannot make a folder in %s\n", qPrintable(base));
+        return 1;
+    }
     const QString sources = dir.filePath(QStringLiteral("music"));
     QDir().mkpath(sources);
     std::vector<std::string> paths;
@@ -65,6 +82,7 @@ int main(int argc, char* argv[])
             QProcess cp;
             cp.start(QStringLiteral("cp"), cpArguments + QStringList{cpTarget});
             cp.waitForFinished(-1);
+            ::sync();
             copyTimes.push_back(timer.nsecsElapsed() / 1e6);
             return cp.exitCode() == 0;
         };
@@ -75,10 +93,9 @@ int main(int argc, char* argv[])
             ExportOptions options;
             options.folder = exportTarget;
             options.numbered = false;
-            const ExportResult result =
-                RunExport(PlanExport(paths, options), options, false, std::atomic<bool>(false));
+            const ExportResult result = RunExport(PlanExport(paths, options), options, false);
             exportTimes.push_back(timer.nsecsElapsed() / 1e6);
-            return result.copied == kFiles;
+            return result.copied == kFiles && result.complete();
         };
         const bool ok = round % 2 == 0 ? copy() && exportAll() : exportAll() && copy();
         if (!ok) {
@@ -88,12 +105,31 @@ int main(int argc, char* argv[])
         QDir(cpTarget).removeRecursively();
         QDir(exportTarget).removeRecursively();
     }
-    const double bestCopy = *std::min_element(copyTimes.begin(), copyTimes.end());
-    const double bestExport = *std::min_element(exportTimes.begin(), exportTimes.end());
-    std::printf("export of %d files of %d KiB, %d rounds\n", kFiles, kBytes / 1024, kRounds);
-    std::printf("cp:      best %8.1f ms, median %8.1f ms\n", bestCopy, Median(copyTimes));
-    std::printf("export:  best %8.1f ms, median %8.1f ms\n", bestExport, Median(exportTimes));
-    std::printf("export / cp: best %.2f, median %.2f  (aim: at most 1.2)\n", bestExport / bestCopy,
+
+    // The window's share of a long playlist: the text scan that picks relative lines or a root.
+    std::vector<std::string> many;
+    many.reserve(kLongPlaylist);
+    for (int i = 0; i < kLongPlaylist; ++i)
+        many.push_back(QStringLiteral("/home/user/Music/Artist %1/Album %2/%3 Track.mp3")
+                           .arg(i / 1000)
+                           .arg(i / 10)
+                           .arg(i)
+                           .toStdString());
+    const std::vector<std::string> roots = VolumeRoots();
+    QElapsedTimer scan;
+    scan.start();
+    const bool fits = AllOnVolumeOf(many, "/home/user/Music/Lists", roots);
+    const double scanMs = scan.nsecsElapsed() / 1e6;
+
+    double load[3] = {0, 0, 0};
+    ::getloadavg(load, 3);
+    std::printf("export of %d files of %d KiB into %s, %d rounds, load %.2f %.2f %.2f\n", kFiles, kBytes / 1024,
+                qPrintable(base), kRounds, load[0], load[1], load[2]);
+    std::printf("cp + sync: best %8.1f ms, median %8.1f ms\n", Best(copyTimes), Median(copyTimes));
+    std::printf("export:    best %8.1f ms, median %8.1f ms\n", Best(exportTimes), Median(exportTimes));
+    std::printf("export / (cp + sync): best %.2f, median %.2f  (aim: at most 1.2)\n", Best(exportTimes) / Best(copyTimes),
                 Median(exportTimes) / Median(copyTimes));
+    std::printf("window thread before the dialog, %d entries: %.1f ms (relative lines fit: %s)\n", kLongPlaylist, scanMs,
+                fits ? "yes" : "no");
     return 0;
 }

@@ -1,83 +1,37 @@
 #pragma once
 
+#include "exportplan.h"
+#include "exportsummary.h"
+
 #include <QFutureWatcher>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
-#include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-// Copying a playlist's files into a folder (a USB stick, say) with a playlist that names the copies.
+// Copying a playlist's files into a folder (a USB stick, say) with a playlist that names the
+// copies, or writing only a playlist that names the tracks where the device has them.
 
-struct ExportOptions {
-    QString folder;            // the target folder, as the folder dialog gave it
-    QString playlistName;      // without extension; empty gives "Playlist"
-    bool numbered = true;      // "01 - name.mp3" in playlist order
-    bool crlf = true;
-    bool utf8 = false;         // ".m3u8" in UTF-8 instead of ".m3u" with the names' own bytes
+// What the export asks of whoever runs it; each may be empty.
+struct ExportSteps {
+    std::function<bool()> keepGoing;                            // false cancels; asked between pieces
+    std::function<void(int filesDone, qint64 bytesDone)> progress;
+    std::function<void()> flushing;                             // the last flush onto the device begins
 };
 
-struct ExportCopy {
-    enum State { Copy, Present, Clash };
-    std::string source;
-    QString name;              // in the target folder
-    qint64 size = 0;
-    State state = Copy;        // Present: a file of that name and size is there already
-};
-
-struct ExportPlan {
-    std::vector<ExportCopy> copies;     // one per file to be in the folder, in playlist order
-    std::vector<int> lines;             // for each line of the exported playlist, its copy
-    std::vector<std::string> missing;   // entries left out because their files are missing
-    qint64 bytesToCopy = 0;
-    int clashes() const;
-};
-
-// What an export of paths into options.folder will do; looks at the sources and the folder.
-ExportPlan PlanExport(const std::vector<std::string>& paths, const ExportOptions& options);
-
-// The playlist file's name in the target folder.
-QString ExportPlaylistFileName(const ExportOptions& options);
-
-// Text for the user when the target has less free space than the copies need; empty otherwise.
-QString SpaceShortfall(const ExportPlan& plan, const QString& folder);
-
-struct ExportResult {
-    int copied = 0;
-    int kept = 0;                 // already there with the same size
-    qint64 bytesCopied = 0;
-    QStringList missing;          // entries whose files are missing
-    QStringList leftOut;          // a different file of the name is there and was kept
-    QStringList unreadable;       // sources that could not be read
-    bool cancelled = false;
-    QString error;                // what stopped the copying (a full or removed device)
-    QString folder;
-    QString playlistFile;         // empty when the playlist could not be written
-    int playlistLines = 0;
-    QString playlistError;
-};
-
-// The closing message of an export.
-QString ExportSummary(const ExportResult& result);
-
-// The first names of a list, each on a line of its own, and how many more there are.
-QString SummaryList(const QStringList& names);
-
-// Where the system allows, a copy has no name until it is complete; tests turn this off to try
-// the named part files other systems get.
-void UseUnnamedCopies(bool on);
-
-using ExportProgress = std::function<void(int filesDone, qint64 bytesDone)>;
-
-// The whole export as the worker runs it: copies, then the playlist for what is in the folder.
-// Clashes are replaced only when replaceClashes is true. Checks cancel between chunks.
+// The whole export as the worker runs it. Each copy is written without a name (or under a
+// temporary one), its data flushed onto the device, and only then named, replacing a file of
+// that name at once; clashes are replaced only when replaceClashes is true. The playlist names
+// every copy that is there, and a stopped export leaves a playlist there that names more. Before
+// it returns, everything written is flushed onto the device.
 ExportResult RunExport(const ExportPlan& plan, const ExportOptions& options, bool replaceClashes,
-                       const std::atomic<bool>& cancel, const ExportProgress& progress = {});
+                       const ExportSteps& steps = {});
 
-// Runs an export on a worker thread, reporting progress back by queued signals.
+// Plans and runs exports on worker threads; progress and results come back on this object's
+// thread. A cancel or the job's end stops the worker at its next piece and never waits for it.
 class ExportJob final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ExportJob)
@@ -85,15 +39,24 @@ public:
     explicit ExportJob(QObject* parent = nullptr);
     ~ExportJob() override;
 
-    void start(ExportPlan plan, ExportOptions options, bool replaceClashes);
-    void cancel() { m_cancel = true; }
-    bool isRunning() const { return m_watcher.isRunning(); }
+    // planned() follows unless the plan is cancelled.
+    void plan(std::vector<std::string> paths, ExportOptions options);
+    // finished() follows, cancelled or not, with what is on the device.
+    void run(ExportPlan plan, ExportOptions options, bool replaceClashes);
+    void cancel();
+    bool isRunning() const { return m_planning.isRunning() || m_running.isRunning(); }
 
 signals:
-    void progress(int filesDone, int filesTotal, qint64 bytesDone, qint64 bytesTotal);
+    void progressRange(int minimum, int maximum);
+    void progressed(int value, const QString& text);
+    void planned(const ExportPlan& plan);
     void finished(const ExportResult& result);
 
 private:
-    QFutureWatcher<ExportResult> m_watcher;
-    std::atomic<bool> m_cancel{false};
+    void runFinished();
+
+    QFutureWatcher<ExportPlan> m_planning;
+    QFutureWatcher<ExportResult> m_running;
+    // A cancelled future drops its results, but the summary must still say what was written.
+    std::shared_ptr<ExportResult> m_outcome;
 };

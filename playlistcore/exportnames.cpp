@@ -3,13 +3,21 @@
 #include "nativepath.h"
 
 #include <QSet>
+#include <QStringDecoder>
 
 #include <array>
 #include <unordered_map>
 
 namespace {
 
-constexpr qsizetype kMaxNameUnits = 255;
+// FAT and NTFS take 255 UTF-16 units; a copy is written first under its name and ".XXXXXX".
+constexpr qsizetype kMaxNameUnits = 255 - 7;
+
+// Windows-1252 where it differs from Latin-1; the five unassigned bytes stay C1 controls.
+constexpr std::array<char16_t, 32> kCp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 bool IsForbidden(QChar c)
 {
@@ -63,6 +71,11 @@ QString SafeFileName(const QString& name)
         if (IsForbidden(c))
             c = QLatin1Char('_');
     ChopTrailingDotsAndSpaces(safe);
+    // Playlist readers skip white space before a "#" too.
+    while (safe.startsWith(QLatin1Char(' ')))
+        safe.remove(0, 1);
+    if (safe.startsWith(QLatin1Char('#')))
+        safe[0] = QLatin1Char('_');
     QString base;
     QString extension;
     SplitExtension(safe, base, extension);
@@ -76,6 +89,21 @@ QString SafeFileName(const QString& name)
     if (base.isEmpty())
         base = QStringLiteral("_");
     return Fit(base, extension);
+}
+
+QString FileNameText(const std::string& name)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(QByteArrayView(name.data(), static_cast<qsizetype>(name.size())));
+    if (!utf8.hasError())
+        return text;
+    text.clear();
+    text.reserve(static_cast<qsizetype>(name.size()));
+    for (const char byte : name) {
+        const auto value = static_cast<unsigned char>(byte);
+        text += value >= 0x80 && value < 0xA0 ? QChar(kCp1252High[value - 0x80]) : QChar(value);
+    }
+    return text;
 }
 
 std::vector<QString> ExportFileNames(const std::vector<std::string>& paths, bool numbered)
@@ -92,7 +120,7 @@ std::vector<QString> ExportFileNames(const std::vector<std::string>& paths, bool
                 continue;
             }
         }
-        QString name = DisplayPath(NativeFileName(paths[i]));
+        QString name = FileNameText(NativeFileName(paths[i]));
         if (numbered)
             name = QStringLiteral("%1 - %2").arg(i + 1, width, 10, QLatin1Char('0')).arg(name);
         name = SafeFileName(name);

@@ -1,25 +1,20 @@
 #pragma once
 
-#include "exportjob.h"
-
 #include <QObject>
-#include <QPointer>
 
 #include <functional>
-#include <string>
 
-class ExportDialog;
+class ExportAction;
 class ListBox;
 class PlaylistEditing;
 class PlaylistModel;
 class DuplicatesAction;
 class QAction;
 class QMenu;
-class QProgressDialog;
 class RepairActions;
 
 // The context menu of a playlist (right-click, the Menu key, Shift+F10): repairing entries whose
-// files moved (RepairActions) and exporting the playlist with its files to a folder.
+// files moved (RepairActions) and exporting the playlist with its files to a folder (ExportAction).
 class PlaylistMenu final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PlaylistMenu)
@@ -38,20 +33,12 @@ protected:
 private:
     void showMenu(const QPoint& viewportPos);
     void updateActions();
-    QWidget* owner() const;
-    void startExport(const ExportOptions& options);
-    void exportProgress(int filesDone, int filesTotal, qint64 bytesDone, qint64 bytesTotal);
-    void exportFinished(const ExportResult& result);
-    void openProgress(const QString& title, const QString& label, int maximum);
 
     ListBox* m_list;
     PlaylistModel* m_model;
-    PlaylistName m_playlistName;
     QMenu* m_menu;
     RepairActions* m_repair;
     DuplicatesAction* m_duplicates;
     QAction* m_export;
-    ExportJob* m_exportJob;
-    QProgressDialog* m_progress = nullptr;
-    QPointer<ExportDialog> m_dialog;
+    ExportAction* m_exporting;
 };

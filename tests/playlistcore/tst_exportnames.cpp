@@ -11,6 +11,8 @@ private slots:
     void safeName();
     void folderNames_data();
     void folderNames();
+    void nameText_data();
+    void nameText();
 };
 
 void tst_ExportNames::safeName_data()
@@ -29,13 +31,18 @@ void tst_ExportNames::safeName_data()
     QTest::newRow("reserved COM9 and LPT1") << "com9.mp3" << "com9_.mp3";
     QTest::newRow("COM0 is allowed") << "COM0.mp3" << "COM0.mp3";
     QTest::newRow("reserved name inside a longer one") << "Connie.mp3" << "Connie.mp3";
+    // Playlist readers take a line that begins with "#", after any spaces, for a comment.
+    QTest::newRow("leading #") << "#1 Hit.mp3" << "_1 Hit.mp3";
+    QTest::newRow("spaces before #") << "  #1 Hit.mp3" << "_1 Hit.mp3";
+    QTest::newRow("# inside") << "No #1.mp3" << "No #1.mp3";
+    // 248 units leave room for the ".XXXXXX" of the temporary name within FAT's 255.
     QTest::newRow("long name keeps .mp3") << QString(300, QLatin1Char('x')) + ".mp3"
-                                          << QString(251, QLatin1Char('x')) + ".mp3";
+                                          << QString(244, QLatin1Char('x')) + ".mp3";
     // 130 pairs of UTF-16 units: the cut must not split one.
     QTest::newRow("long name of surrogate pairs")
         << QString(QStringLiteral("\U0001F3B5")).repeated(130) + ".MP3"
-        << QString(QStringLiteral("\U0001F3B5")).repeated(125) + ".MP3";
-    QTest::newRow("long name without .mp3") << QString(300, QLatin1Char('y')) << QString(255, QLatin1Char('y'));
+        << QString(QStringLiteral("\U0001F3B5")).repeated(122) + ".MP3";
+    QTest::newRow("long name without .mp3") << QString(300, QLatin1Char('y')) << QString(248, QLatin1Char('y'));
 }
 
 void tst_ExportNames::safeName()
@@ -70,6 +77,7 @@ void tst_ExportNames::folderNames_data()
         return names;
     }();
     QTest::newRow("three digits from 100 on") << hundred << true << named;
+    QTest::newRow("unnumbered #1") << QStringList{"/a/#1 Hit.mp3"} << false << QStringList{"_1 Hit.mp3"};
 }
 
 void tst_ExportNames::folderNames()
@@ -82,6 +90,28 @@ void tst_ExportNames::folderNames()
         bytes.push_back(path.toStdString());
     const std::vector<QString> got = ExportFileNames(bytes, numbered);
     QCOMPARE(QStringList(got.begin(), got.end()), names);
+}
+
+void tst_ExportNames::nameText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("UTF-8") << QByteArray("Cr\xC3\xA8me.mp3") << QStringLiteral("Cr\u00E8me.mp3");
+    QTest::newRow("Windows-1252") << QByteArray("Cr\xE8me br\xFBl\xE9" "e.mp3") << QStringLiteral("Cr\u00E8me br\u00FBl\u00E9" "e.mp3");
+    QTest::newRow("Windows-1252 beyond Latin-1") << QByteArray("\x93Hi\x94 \x80 \x9F.mp3")
+                                                 << QStringLiteral("\u201CHi\u201D \u20AC \u0178.mp3");
+    // A single byte that UTF-8 never starts with decides for the whole name.
+    QTest::newRow("mixed") << QByteArray("\xC3\xA9-\xE9.mp3") << QStringLiteral("\u00C3\u00A9-\u00E9.mp3");
+}
+
+void tst_ExportNames::nameText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(FileNameText(bytes.toStdString()), text);
+    // The copy is named from that text.
+    const std::vector<QString> names = ExportFileNames({"/m/" + bytes.toStdString()}, false);
+    QCOMPARE(names.front(), SafeFileName(text));
 }
 
 QTEST_GUILESS_MAIN(tst_ExportNames)

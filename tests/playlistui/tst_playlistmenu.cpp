@@ -17,6 +17,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -318,6 +319,8 @@ void tst_PlaylistMenu::removeMissingEntries()
 
 void tst_PlaylistMenu::exportToFolder()
 {
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QVERIFY(QDir().mkpath(m_dir->filePath("stick")));
     fill({file("music/a.mp3", 100), path("music/gone.mp3"), file("music/b.mp3", 200)});
     // A different file of a copy's name: kept when the question is answered No.
@@ -331,11 +334,19 @@ void tst_PlaylistMenu::exportToFolder()
     auto* dialog = m_window->findChild<ExportDialog*>();
     QVERIFY(dialog != nullptr && dialog->isVisible());
     QCOMPARE(dialog->findChild<QLineEdit*>("txtName")->text(), QStringLiteral("Road Trip"));
+    QVERIFY(dialog->findChild<QCheckBox*>("chkCopy")->isChecked());
     QVERIFY(dialog->findChild<QCheckBox*>("chkNumber")->isChecked());
     QVERIFY(dialog->findChild<QRadioButton*>("optCrLf")->isChecked());
     QVERIFY(dialog->findChild<QRadioButton*>("optM3u")->isChecked());
     dialog->findChild<QRadioButton*>("optLf")->setChecked(true);
     dialog->accept();
+    // While the export runs, the repairs wait; looked at before the loop turns again.
+    QTest::keyClick(m_list, Qt::Key_Menu);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    for (QAction* action : menu->actions())
+        QVERIFY(action->text() != QStringLiteral("&Find Missing Files...") || !action->isEnabled());
+    menu->hide();
 
     QTRY_COMPARE(m_messages->shown.size(), 2);
     QVERIFY(m_messages->shown[0].text.startsWith("Files in " + m_dir->filePath("stick") + " that have the names"));
