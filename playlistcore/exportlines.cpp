@@ -19,10 +19,9 @@ constexpr std::string_view kSeparators = "/";
 constexpr char kNative = '/';
 #endif
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ExportLines", text);
-}
+struct ExportLinesText {
+    Q_DECLARE_TR_FUNCTIONS(ExportLinesText)
+};
 
 std::vector<std::string> Components(const std::string& path)
 {
@@ -213,15 +212,15 @@ QString LineProblemText(LineProblem problem)
     case LineProblem::None:
         break;
     case LineProblem::OtherVolume:
-        return tr("on another drive than the playlist's folder");
+        return ExportLinesText::tr("on another drive than the playlist's folder");
     case LineProblem::OutsideRoot:
-        return tr("not inside the device's root folder");
+        return ExportLinesText::tr("not inside the device's root folder");
     case LineProblem::LineBreak:
-        return tr("its name holds a line break");
+        return ExportLinesText::tr("its name holds a line break");
     case LineProblem::SeparatorInName:
-        return tr("its name holds a \\, the device's separator");
+        return ExportLinesText::tr("its name holds a \\, the device's separator");
     case LineProblem::NotUtf8:
-        return tr("its name is not UTF-8; a .m3u playlist keeps its bytes");
+        return ExportLinesText::tr("its name is not UTF-8; a .m3u playlist keeps its bytes");
     }
     return {};
 }
@@ -230,6 +229,6 @@ QString RootPrefixProblem(const QString& prefix)
 {
     const QString trimmed = prefix.trimmed();
     if (trimmed.startsWith(QLatin1Char('#')))
-        return tr("A path on the device cannot begin with #.");
+        return ExportLinesText::tr("A path on the device cannot begin with #.");
     return {};
 }

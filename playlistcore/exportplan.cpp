@@ -17,10 +17,9 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ExportPlan", text);
-}
+struct ExportPlanText {
+    Q_DECLARE_TR_FUNCTIONS(ExportPlanText)
+};
 
 enum class Source { Regular, Missing, NotAFile };
 
@@ -98,7 +97,7 @@ ExportPlan PlanExport(const std::vector<std::string>& paths, const ExportOptions
             plan.missing.push_back(path);
             continue;
         case Source::NotAFile:
-            plan.unreadable.push_back({path, tr("it is not a file but a folder, a pipe or the like")});
+            plan.unreadable.push_back({path, ExportPlanText::tr("it is not a file but a folder, a pipe or the like")});
             continue;
         case Source::Regular:
             break;

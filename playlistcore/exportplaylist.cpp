@@ -1,14 +1,15 @@
 #include "exportplaylist.h"
 
+#include "m3uformat.h"
+
 #include <QIODevice>
 
 bool WriteExportPlaylist(QIODevice& device, const std::vector<QByteArray>& lines, const ExportOptions& options)
 {
-    const QByteArray lineEnd = options.crlf ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
-    QByteArray text;
-    for (const QByteArray& line : lines)
-        text += line + lineEnd;
-    return device.write(text) == text.size();
+    const QByteArrayList list(lines.begin(), lines.end());
+    const M3uWriteOptions format{options.crlf ? M3uLineEnd::CrLf : M3uLineEnd::Lf,
+                                 options.utf8 ? M3uEncoding::Utf8 : M3uEncoding::OwnBytes};
+    return M3uFormat::write(device, list, format).ok();
 }
 
 int CountPlaylistTracks(QIODevice& device)

@@ -10,10 +10,9 @@ namespace {
 
 constexpr int kListed = 10;
 
-QString tr(const char* text, int n = -1)
-{
-    return QCoreApplication::translate("ExportJob", text, nullptr, n);
-}
+struct ExportText {
+    Q_DECLARE_TR_FUNCTIONS(ExportText)
+};
 
 QString Size(qint64 bytes)
 {
@@ -25,21 +24,21 @@ QString Opening(const ExportResult& result)
     const QString folder = QDir::toNativeSeparators(result.folder);
     switch (result.stop) {
     case ExportResult::Done:
-        return result.copying ? tr("The playlist was exported to %1.").arg(folder)
-                              : tr("The playlist was written to %1 without copies of the tracks.").arg(folder);
+        return result.copying ? ExportText::tr("The playlist was exported to %1.").arg(folder)
+                              : ExportText::tr("The playlist was written to %1 without copies of the tracks.").arg(folder);
     case ExportResult::Cancelled:
-        return tr("The export to %1 was cancelled.").arg(folder);
+        return ExportText::tr("The export to %1 was cancelled.").arg(folder);
     case ExportResult::Refused:
-        return tr("Another export into %1 is under way, so this one did not start. Nothing was written.").arg(folder);
+        return ExportText::tr("Another export into %1 is under way, so this one did not start. Nothing was written.").arg(folder);
     case ExportResult::DeviceFull:
-        return tr("The export to %1 stopped: the device is full. %2 could not be copied.").arg(folder, result.stopName);
+        return ExportText::tr("The export to %1 stopped: the device is full. %2 could not be copied.").arg(folder, result.stopName);
     case ExportResult::TooLarge:
-        return tr("The export to %1 stopped: %2 is larger than a file on the device may be.")
+        return ExportText::tr("The export to %1 stopped: %2 is larger than a file on the device may be.")
             .arg(folder, result.stopName);
     case ExportResult::Failed:
         return result.stopName.isEmpty()
-                   ? tr("The export to %1 stopped: %2.").arg(folder, result.stopReason)
-                   : tr("The export to %1 stopped while %2 was copied: %3.").arg(folder, result.stopName, result.stopReason);
+                   ? ExportText::tr("The export to %1 stopped: %2.").arg(folder, result.stopReason)
+                   : ExportText::tr("The export to %1 stopped while %2 was copied: %3.").arg(folder, result.stopName, result.stopReason);
     }
     return {};
 }
@@ -61,7 +60,7 @@ QString SummaryList(const QStringList& names)
     for (qsizetype i = 0; i < names.size() && i < kListed; ++i)
         text += QStringLiteral("\n    ") + names.at(i);
     if (names.size() > kListed)
-        text += QStringLiteral("\n    ") + tr("... and %n more", static_cast<int>(names.size() - kListed));
+        text += QStringLiteral("\n    ") + ExportText::tr("... and %n more", nullptr, static_cast<int>(names.size() - kListed));
     return text;
 }
 
@@ -72,43 +71,43 @@ QString ExportSummary(const ExportResult& result)
         return text;
     if (result.copying) {
         text += QLatin1Char('\n');
-        text += result.kept > 0 ? tr("Files copied: %n (%1), already there: %2.", result.copied)
+        text += result.kept > 0 ? ExportText::tr("Files copied: %n (%1), already there: %2.", nullptr, result.copied)
                                       .arg(Size(result.bytesCopied))
                                       .arg(result.kept)
-                                : tr("Files copied: %n (%1).", result.copied).arg(Size(result.bytesCopied));
+                                : ExportText::tr("Files copied: %n (%1).", nullptr, result.copied).arg(Size(result.bytesCopied));
         if (result.stopped())
-            text += QLatin1Char('\n') + tr("The files copied before stay; no partly copied file was left.");
+            text += QLatin1Char('\n') + ExportText::tr("The files copied before stay; no partly copied file was left.");
     }
     if (result.keptPlaylistLines >= 0)
         text += QLatin1Char('\n')
-                + tr("The playlist %1 that was there names more tracks (%n) than this export could, so it was left as it was.",
+                + ExportText::tr("The playlist %1 that was there names more tracks (%n) than this export could, so it was left as it was.", nullptr,
                      result.keptPlaylistLines)
                       .arg(result.playlistFile);
     else if (!result.playlistFile.isEmpty())
-        text += QLatin1Char('\n') + (result.copying ? tr("The playlist %1 names the files that are there: %n.", result.playlistLines)
-                                                    : tr("The playlist %1 names %n tracks.", result.playlistLines))
+        text += QLatin1Char('\n') + (result.copying ? ExportText::tr("The playlist %1 names the files that are there: %n.", nullptr, result.playlistLines)
+                                                    : ExportText::tr("The playlist %1 names %n tracks.", nullptr, result.playlistLines))
                                         .arg(result.playlistFile);
     else if (!result.playlistError.isEmpty())
-        text += QLatin1Char('\n') + tr("The playlist could not be written: %1.").arg(result.playlistError);
+        text += QLatin1Char('\n') + ExportText::tr("The playlist could not be written: %1.").arg(result.playlistError);
     else if (result.copying)
-        text += QLatin1Char('\n') + tr("No playlist was written, as none of its files is there.");
+        text += QLatin1Char('\n') + ExportText::tr("No playlist was written, as none of its files is there.");
     if (result.flushed)
-        text += QLatin1Char('\n') + tr("Everything is written onto the device; it is safe to remove it now.");
+        text += QLatin1Char('\n') + ExportText::tr("Everything is written onto the device; it is safe to remove it now.");
     else if (!result.flushError.isEmpty())
         text += QLatin1Char('\n')
-                + tr("The device did not confirm that everything is written (%1); do not remove it until the system says it is safe.")
+                + ExportText::tr("The device did not confirm that everything is written (%1); do not remove it until the system says it is safe.")
                       .arg(result.flushError);
     if (!result.missing.isEmpty())
-        text += QStringLiteral("\n\n") + tr("Left out, their files are missing:") + SummaryList(result.missing);
+        text += QStringLiteral("\n\n") + ExportText::tr("Left out, their files are missing:") + SummaryList(result.missing);
     if (!result.leftOut.isEmpty())
-        text += QStringLiteral("\n\n") + tr("Left out, a different file of the same name was kept:")
+        text += QStringLiteral("\n\n") + ExportText::tr("Left out, a different file of the same name was kept:")
                 + SummaryList(result.leftOut);
     if (!result.unreadable.isEmpty())
-        text += QStringLiteral("\n\n") + tr("Left out, they could not be read:") + SummaryList(result.unreadable);
+        text += QStringLiteral("\n\n") + ExportText::tr("Left out, they could not be read:") + SummaryList(result.unreadable);
     if (!result.unlisted.isEmpty())
-        text += QStringLiteral("\n\n") + tr("Left out, no line of this playlist can name them:") + SummaryList(result.unlisted);
+        text += QStringLiteral("\n\n") + ExportText::tr("Left out, no line of this playlist can name them:") + SummaryList(result.unlisted);
     if (!result.changed.isEmpty())
-        text += QStringLiteral("\n\n") + tr("Their size changed during the export; each was copied as it was when its turn came:")
+        text += QStringLiteral("\n\n") + ExportText::tr("Their size changed during the export; each was copied as it was when its turn came:")
                 + SummaryList(result.changed);
     return text;
 }
