@@ -1,5 +1,6 @@
 #include "playlistmenu.h"
 
+#include "duplicatesaction.h"
 #include "exportaction.h"
 #include "listbox.h"
 #include "playlistediting.h"
@@ -15,6 +16,7 @@ PlaylistMenu::PlaylistMenu(ListBox* list, PlaylistEditing* editing, PlaylistName
       m_model(editing->model()),
       m_menu(new QMenu(list)),
       m_repair(new RepairActions(list, editing, m_menu)),
+      m_duplicates(new DuplicatesAction(m_menu, list, editing, this)),
       m_export(nullptr),
       m_exporting(new ExportAction(list, editing->model(), std::move(playlistName), this))
 {
@@ -61,12 +63,14 @@ void PlaylistMenu::showMenu(const QPoint& viewportPos)
 
 void PlaylistMenu::updateActions()
 {
-    m_repair->updateActions(m_exporting->isRunning());
-    m_export->setEnabled(!m_repair->isBusy() && !m_exporting->isRunning() && m_model->count() > 0);
+    m_repair->updateActions(m_exporting->isRunning() || m_duplicates->isRunning());
+    m_duplicates->updateAction(m_repair->isBusy() || m_exporting->isRunning());
+    m_export->setEnabled(!m_repair->isBusy() && !m_exporting->isRunning() && !m_duplicates->isRunning()
+                         && m_model->count() > 0);
 }
 
 void PlaylistMenu::Export()
 {
-    if (!m_repair->isBusy())
+    if (!m_repair->isBusy() && !m_duplicates->isRunning())
         m_exporting->Export();
 }

@@ -8,6 +8,7 @@ class ExportAction;
 class ListBox;
 class PlaylistEditing;
 class PlaylistModel;
+class DuplicatesAction;
 class QAction;
 class QMenu;
 class RepairActions;
@@ -37,6 +38,7 @@ private:
     PlaylistModel* m_model;
     QMenu* m_menu;
     RepairActions* m_repair;
+    DuplicatesAction* m_duplicates;
     QAction* m_export;
     ExportAction* m_exporting;
 };

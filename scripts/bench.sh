@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 # passes run under a real X server; perf profiles a figure that misses its aim.
 scripts/deps.sh libtag1-dev pkg-config fuse3 python3-fusepy xvfb xauth linux-perf
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDUVORODE_BENCH=ON -DDUVORODE_TESTS=OFF
-cmake --build build-bench --target bench_analyser bench_totalspass bench_readahead bench_folderlist bench_export bench_findmissing duvorode -j2
+cmake --build build-bench --target bench_analyser bench_totalspass bench_readahead bench_folderlist bench_export bench_findmissing bench_duplicates duvorode -j2
 build-bench/bin/bench_analyser
 # Qt wants a private runtime folder under the X server.
 runtime=$(mktemp -d)
@@ -35,3 +35,4 @@ awk -v one="$(tail -n 1 "$memory/one.rss")" -v big="$(tail -n 1 "$memory/big.rss
 rm -rf "$memory"
 build-bench/bin/bench_export
 build-bench/bin/bench_findmissing
+build-bench/bin/bench_duplicates

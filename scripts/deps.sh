@@ -4,7 +4,7 @@ set -euo pipefail
 # lupdate and lrelease, Qt's own German catalogue, GIO for the desktop's file associations, lintian
 # and a German locale for the tests.
 packages=(build-essential cmake qt6-base-dev qt6-svg-dev libqt6svg6 fp-utils-3.2.2 libchm-dev
-  dpkg-dev file appstream desktop-file-utils qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  dpkg-dev file appstream desktop-file-utils libtag1-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-translations-l10n libglib2.0-dev pkg-config lintian locales "$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,130 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>DuplicatesAction</name>
+    <message>
+        <source>Find &amp;Duplicates...</source>
+        <translation>&amp;Doppelte finden...</translation>
+    </message>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>Doppelte finden</translation>
+    </message>
+    <message>
+        <source>No entry of this playlist holds the same track as another.</source>
+        <translation>Kein Eintrag dieser Wiedergabeliste enthält denselben Titel wie ein anderer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Entries whose files are missing were left out: %n</source>
+        <translation>
+            <numerusform>Ausgelassen, weil die Datei fehlt: %n Eintrag</numerusform>
+            <numerusform>Ausgelassen, weil die Datei fehlt: %n Einträge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove Later Copies</source>
+        <translation>Spätere Kopien entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicatesDialog</name>
+    <message numerus="yes">
+        <source>The same file: %n entries</source>
+        <translation>
+            <numerusform>Dieselbe Datei: %n Eintrag</numerusform>
+            <numerusform>Dieselbe Datei: %n Einträge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The same contents: %n entries</source>
+        <translation>
+            <numerusform>Derselbe Inhalt: %n Eintrag</numerusform>
+            <numerusform>Derselbe Inhalt: %n Einträge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The same title and artist: %n entries</source>
+        <translation>
+            <numerusform>Derselbe Titel und Interpret: %n Eintrag</numerusform>
+            <numerusform>Derselbe Titel und Interpret: %n Einträge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove Later Copies</source>
+        <translation>Spätere Kopien &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>Doppelte finden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Groups of entries that hold the same track: %n</source>
+        <translation>
+            <numerusform>Gruppen von Einträgen mit demselben Titel: %n</numerusform>
+            <numerusform>Gruppen von Einträgen mit demselben Titel: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Entries whose files are missing were left out: %n</source>
+        <translation>
+            <numerusform>Ausgelassen, weil die Datei fehlt: %n Eintrag</numerusform>
+            <numerusform>Ausgelassen, weil die Datei fehlt: %n Einträge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Bleibt</translation>
+    </message>
+    <message>
+        <source>Later copy</source>
+        <translation>Spätere Kopie</translation>
+    </message>
+    <message numerus="yes">
+        <source>Later copies to remove: %n</source>
+        <translation>
+            <numerusform>Zu entfernende spätere Kopien: %n</numerusform>
+            <numerusform>Zu entfernende spätere Kopien: %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DuplicatesJob</name>
+    <message numerus="yes">
+        <source>Reading the tags of %n files</source>
+        <translation>
+            <numerusform>Die Tags von %n Datei werden gelesen</numerusform>
+            <numerusform>Die Tags von %n Dateien werden gelesen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Comparing the contents of %n files of equal size</source>
+        <translation>
+            <numerusform>Der Inhalt von %n Datei gleicher Größe wird verglichen</numerusform>
+            <numerusform>Die Inhalte von %n Dateien gleicher Größe werden verglichen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Playlist</source>
@@ -120,6 +244,10 @@ Eine erneute Installation des Programms behebt das.</translation>
     <message>
         <source>Line %1 is longer than any path (%2 bytes), so this is no playlist.</source>
         <translation>Zeile %1 ist länger als jeder Pfad (%2 Byte), dies ist also keine Wiedergabeliste.</translation>
+    </message>
+    <message>
+        <source>entry %1, %2, holds a line break, which a playlist file cannot keep</source>
+        <translation>Eintrag %1, %2, enthält einen Zeilenumbruch, den eine Wiedergabelistendatei nicht aufnehmen kann</translation>
     </message>
 </context>
 <context>

@@ -61,7 +61,7 @@ endif()
 # The library dependencies were computed from the binaries.
 run("${DPKG_DEB}" -f "${package}" Package Version Depends)
 set(control "${output}")
-foreach(expected "Package: duvorode" "Version: ${VERSION}" "libqt6widgets6" "libqt6svg6" "libchm1" "libc6")
+foreach(expected "Package: duvorode" "Version: ${VERSION}" "libqt6widgets6" "libqt6svg6" "libchm1" "libtag1v5" "libc6")
   string(FIND "${control}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "Control fields lack \"${expected}\":\n${control}")

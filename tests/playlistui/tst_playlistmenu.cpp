@@ -151,7 +151,7 @@ void tst_PlaylistMenu::opensByMouseAndKeys()
     for (QAction* action : menu->actions())
         if (!action->isSeparator())
             texts << action->text();
-    QCOMPARE(texts, (QStringList{"&Locate...", "&Find Missing Files...", "&Remove Missing Entries", "&Export..."}));
+    QCOMPARE(texts, (QStringList{"&Locate...", "&Find Missing Files...", "&Remove Missing Entries", "Find &Duplicates...", "&Export..."}));
     menu->hide();
 }
 
@@ -161,7 +161,7 @@ void tst_PlaylistMenu::actionsFollowTheList()
 
     fill({file("a.mp3"), file("b.mp3")});
     m_list->SetListIndex(1);
-    QCOMPARE(EnabledContextActions(m_list), (QStringList{"&Find Missing Files...", "&Export..."}));
+    QCOMPARE(EnabledContextActions(m_list), (QStringList{"&Find Missing Files...", "Find &Duplicates...", "&Export..."}));
     QVERIFY(PickFromContextMenu(m_list, 1, "&Find Missing Files..."));
     QCOMPARE(m_messages->shown.size(), 1);
     QCOMPARE(m_messages->shown[0].text, QStringLiteral("No entry of this playlist is missing."));
@@ -171,12 +171,13 @@ void tst_PlaylistMenu::actionsFollowTheList()
     QVERIFY(!m_model->index(1).data(PlaylistModel::MissingRole).toBool());
     QVERIFY(QFile::rename(m_dir->filePath("b.mp3"), m_dir->filePath("moved.mp3")));
     QCOMPARE(EnabledContextActions(m_list),
-             (QStringList{"&Locate...", "&Find Missing Files...", "&Remove Missing Entries", "&Export..."}));
+             (QStringList{"&Locate...", "&Find Missing Files...", "&Remove Missing Entries", "Find &Duplicates...",
+                          "&Export..."}));
     QVERIFY(m_model->index(1).data(PlaylistModel::MissingRole).toBool());
     // Only the entry the menu acts on decides Locate; any greyed one offers the others.
     m_list->SetListIndex(0);
     QCOMPARE(EnabledContextActions(m_list),
-             (QStringList{"&Find Missing Files...", "&Remove Missing Entries", "&Export..."}));
+             (QStringList{"&Find Missing Files...", "&Remove Missing Entries", "Find &Duplicates...", "&Export..."}));
     m_folders->answers << m_dir->path();
     QVERIFY(PickFromContextMenu(m_list, 1, "&Find Missing Files..."));
     auto* progress = m_window->findChild<QProgressDialog*>("dlgFindMissing");

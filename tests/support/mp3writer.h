@@ -46,3 +46,43 @@ inline std::string WriteTrack(const QTemporaryDir& dir, const QString& name, con
     const QByteArray path = QFile::encodeName(dir.filePath(name));
     return WriteMp3AtBytes(path, size, start, offset) ? path.toStdString() : std::string();
 }
+
+// 417-byte frames of kMp3FrameHeader: 38.28 of them play for a second.
+constexpr int kFrameBytes = 417;
+
+// Writes frames whole frames, each a header and zeros, after an ID3v2.3 tag with the title and
+// artist given (Latin-1; no tag when both are empty) at a path given as the file system's bytes.
+inline bool WriteTaggedMp3AtBytes(const QByteArray& path, const QByteArray& title, const QByteArray& artist, int frames)
+{
+    QByteArray frameData;
+    const auto textFrame = [&frameData](const char* id, const QByteArray& text) {
+        if (text.isEmpty())
+            return;
+        const qsizetype size = text.size() + 1;   // the encoding byte, 0 for Latin-1
+        frameData += id;
+        frameData += char((size >> 24) & 0xFF);
+        frameData += char((size >> 16) & 0xFF);
+        frameData += char((size >> 8) & 0xFF);
+        frameData += char(size & 0xFF);
+        frameData += QByteArray(2, '\0');
+        frameData += '\0';
+        frameData += text;
+    };
+    textFrame("TIT2", title);
+    textFrame("TPE1", artist);
+    QByteArray bytes;
+    if (!frameData.isEmpty()) {
+        const qsizetype size = frameData.size();
+        bytes = QByteArray("ID3\x03\x00\x00", 6);
+        // The tag's size as four 7-bit groups.
+        for (int shift = 21; shift >= 0; shift -= 7)
+            bytes += char((size >> shift) & 0x7F);
+        bytes += frameData;
+    }
+    QByteArray frame(kFrameBytes, '\0');
+    frame.replace(0, kMp3FrameHeader.size(), kMp3FrameHeader);
+    for (int i = 0; i < frames; ++i)
+        bytes += frame;
+    QFile file(QFile::decodeName(path));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
