@@ -3,6 +3,7 @@
 // address, a line that is a web address gives no entry, each line read alone gives what it gave
 // in the whole file, and the entries written with the writer read back as the same entries.
 #include "m3uformat.h"
+#include "trickle.h"
 
 #include <QBuffer>
 #include <QByteArrayList>
@@ -16,30 +17,6 @@
 #include <string_view>
 
 namespace {
-
-class Trickle final : public QIODevice {
-public:
-    Trickle(QByteArray data, qint64 step) : m_data(std::move(data)), m_step(step)
-    {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char* out, qint64 maxSize) override
-    {
-        const qint64 n = qMin(qMin(maxSize, m_step), qint64(m_data.size()) - m_at);
-        std::memcpy(out, m_data.constData() + m_at, size_t(n));
-        m_at += n;
-        return n;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QByteArray m_data;
-    qint64 m_step;
-    qint64 m_at = 0;
-};
 
 // Says which check failed before stopping.
 #define Check(condition) \

@@ -2,6 +2,7 @@
 // the input chooses, and checks the entries against a whole-file reading of the same rules, and
 // that the writer gives them back unchanged or refuses them.
 #include "listsformat.h"
+#include "trickle.h"
 
 #include <QBuffer>
 #include <QByteArrayList>
@@ -11,28 +12,6 @@
 #include <cstring>
 
 namespace {
-
-// Hands out at most step bytes per read, so lines and CR LF pairs fall across reads.
-class Trickle final : public QIODevice {
-public:
-    Trickle(QByteArray data, qint64 step) : m_data(std::move(data)), m_step(step) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char* out, qint64 maxSize) override
-    {
-        const qint64 n = qMin(qMin(maxSize, m_step), qint64(m_data.size()) - m_at);
-        std::memcpy(out, m_data.constData() + m_at, size_t(n));
-        m_at += n;
-        return n;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QByteArray m_data;
-    qint64 m_step;
-    qint64 m_at = 0;
-};
 
 QByteArrayList Reference(const QByteArray& data)
 {
