@@ -245,7 +245,7 @@ void frmPlaylist::reportUnreadable(const QString& playlistPath, const QString& r
 void frmPlaylist::SetPlaylistName(const QString& name)
 {
     txtPlaylistName->setText(name);
-    lblPlaylistName->setText(tr("Playlist Title: ") + name);
+    lblPlaylistName->setText(tr("Playlist Title: %1").arg(name));
 }
 
 void frmPlaylist::UpdatePlaylistTotals()

@@ -334,8 +334,8 @@ TotalsJob& frmVarev::startTotalsJob(std::unique_ptr<TotalsJob>& job, ReadAheadFi
     const DisplaySeparators sep = CurrentSeparators();
     // The job reports at the screen's pace, so every report is painted.
     connect(job.get(), &TotalsJob::progressed, this, [=, this](const RunningTotals& totals) {
-        setLabel(timeLabel, timeCaption + QString::fromStdString(FormatTotalTime(totals.seconds, sep)));
-        setLabel(sizeLabel, sizeCaption + QString::fromStdString(FormatTotalSize(totals.bytes, sep)));
+        setLabel(timeLabel, timeCaption.arg(QString::fromStdString(FormatTotalTime(totals.seconds, sep))));
+        setLabel(sizeLabel, sizeCaption.arg(QString::fromStdString(FormatTotalSize(totals.bytes, sep))));
     });
     job->start();
     return *job;

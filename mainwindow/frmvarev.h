@@ -134,7 +134,8 @@ private:
     void rereadFolderIfChanged();
     // Fills My Playlists again when files came or went in the lists folder, by this program or another.
     void reloadPlaylistNamesIfChanged();
-    // Starts a totals pass in place of the one job holds; its running totals go to the two labels.
+    // Starts a totals pass in place of the one job holds; its running totals go to the two labels,
+    // each put for %1 in its caption.
     TotalsJob& startTotalsJob(std::unique_ptr<TotalsJob>& job, ReadAheadFiles files, QLabel* timeLabel,
                               const QString& timeCaption, QLabel* sizeLabel, const QString& sizeCaption);
     void resetPlaylistCaptions();

@@ -158,6 +158,6 @@ void frmVarev::cmdAddTimes_Click()
     cmdAddTimes->setEnabled(false);
 
     // A pass that is replaced leaves the button to the pass that replaced it.
-    TotalsJob& job = startTotalsJob(m_folderJob, m_tracks->files(), lblTimeTotal, tr("Total Time: "), lblSize, tr("Total Size: "));
+    TotalsJob& job = startTotalsJob(m_folderJob, m_tracks->files(), lblTimeTotal, tr("Total Time: %1"), lblSize, tr("Total Size: %1"));
     connect(&job, &TotalsJob::finished, cmdAddTimes, [this] { cmdAddTimes->setEnabled(true); });
 }

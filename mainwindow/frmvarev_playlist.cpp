@@ -73,8 +73,8 @@ void frmVarev::showPlaylistTotals(const RunningTotals& totals, const DisplaySepa
         setLabel(lblSize2, tr("Playlist Size: "));
         return;
     }
-    setLabel(lblTimeTotal2, tr("Playlist Time: ") + QString::fromStdString(FormatTotalTime(totals.seconds, sep)));
-    setLabel(lblSize2, tr("Playlist Size: ") + QString::fromStdString(FormatTotalSize(totals.bytes, sep)));
+    setLabel(lblTimeTotal2, tr("Playlist Time: %1").arg(QString::fromStdString(FormatTotalTime(totals.seconds, sep))));
+    setLabel(lblSize2, tr("Playlist Size: %1").arg(QString::fromStdString(FormatTotalSize(totals.bytes, sep))));
 }
 
 void frmVarev::cmdAddTimes2_Click()

@@ -43,10 +43,9 @@ std::size_t BatchFiles()
 // How often a plan reports how far it is.
 constexpr int kPlanStep = 256;
 
-QString tr(const char* text, int n = -1)
-{
-    return QCoreApplication::translate("ExportJob", text, nullptr, n);
-}
+struct ExportJobText {
+    Q_DECLARE_TR_FUNCTIONS(ExportJobText)
+};
 
 QString Size(qint64 bytes)
 {
@@ -55,7 +54,7 @@ QString Size(qint64 bytes)
 
 QString WithReason(const std::string& path, const QString& reason)
 {
-    return tr("%1 (%2)").arg(DisplayPath(path), reason);
+    return ExportJobText::tr("%1 (%2)").arg(DisplayPath(path), reason);
 }
 
 // A copy whose data is written but that has no name yet.
@@ -189,9 +188,10 @@ ExportResult RunExport(const ExportPlan& plan, const ExportOptions& options, boo
                 break;
             }
             if (outcome.bytes != copy.size || outcome.sizeAfter != outcome.bytes)
-                result.changed << tr("%1 (%2 bytes when the export began, %3 copied, %4 now)")
+                result.changed << ExportJobText::tr("%1 (%2 bytes when the export began, %3 copied, %4 now)")
                                       .arg(DisplayPath(copy.source), QLocale().toString(copy.size),
-                                           QLocale().toString(outcome.bytes), QLocale().toString(outcome.sizeAfter));
+                                           QLocale().toString(outcome.bytes),
+                                           QLocale().toString(outcome.sizeAfter));
             bytesDone += outcome.bytes;
             ++filesDone;
             progress(filesDone, bytesDone);

@@ -12,10 +12,9 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ExportSpace", text);
-}
+struct ExportSpaceText {
+    Q_DECLARE_TR_FUNCTIONS(ExportSpaceText)
+};
 
 } // namespace
 
@@ -50,11 +49,11 @@ qint64 SpaceOnDevice(qint64 size, qint64 unit)
 QString SpaceShortfall(qint64 needed, const TargetSpace& space, const QString& folder)
 {
     if (!space.ok)
-        return tr("The folder %1 cannot be written to.").arg(QDir::toNativeSeparators(folder));
+        return ExportSpaceText::tr("The folder %1 cannot be written to.").arg(QDir::toNativeSeparators(folder));
     if (space.available >= needed)
         return {};
     const QLocale locale;
-    return tr("The copies need %1 on the device, but only %2 is free in %3. Nothing was copied.")
+    return ExportSpaceText::tr("The copies need %1 on the device, but only %2 is free in %3. Nothing was copied.")
         .arg(locale.formattedDataSize(needed), locale.formattedDataSize(space.available),
              QDir::toNativeSeparators(folder));
 }

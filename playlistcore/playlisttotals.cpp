@@ -5,9 +5,9 @@
 PlaylistTotalsCaptions MakePlaylistTotalsCaptions(const RunningTotals& totals, int tracks,
                                                   const DisplaySeparators& sep)
 {
-    return {QCoreApplication::translate("frmPlaylist", "Playlist Time: ")
-                + QString::fromStdString(FormatTotalTime(totals.seconds, sep)),
-            QCoreApplication::translate("frmPlaylist", "Playlist Size: ")
-                + QString::fromStdString(FormatTotalSize(totals.bytes, sep)),
-            QCoreApplication::translate("frmPlaylist", "Tracks: ") + QString::number(tracks)};
+    return {QCoreApplication::translate("frmPlaylist", "Playlist Time: %1")
+                .arg(QString::fromStdString(FormatTotalTime(totals.seconds, sep))),
+            QCoreApplication::translate("frmPlaylist", "Playlist Size: %1")
+                .arg(QString::fromStdString(FormatTotalSize(totals.bytes, sep))),
+            QCoreApplication::translate("frmPlaylist", "Tracks: %1").arg(tracks)};
 }

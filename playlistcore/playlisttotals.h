@@ -11,6 +11,6 @@ struct PlaylistTotalsCaptions {
     QString tracks;
 };
 
-// "Playlist Time: ", "Playlist Size: " and "Tracks: " with the figures after them.
+// "Playlist Time: %1", "Playlist Size: %1" and "Tracks: %1" with the figures put in.
 PlaylistTotalsCaptions MakePlaylistTotalsCaptions(const RunningTotals& totals, int tracks,
                                                   const DisplaySeparators& sep);

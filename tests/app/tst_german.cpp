@@ -1,8 +1,11 @@
+#include "exportdialog.h"
 #include "mainwindowfixture.h"
 #include "translations.h"
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
@@ -11,13 +14,15 @@
 #include <clocale>
 
 // Under a German locale no text the user sees is one of the English source texts that the
-// catalogue translates: the main window, the editor, a playlist's context menu, a message box.
+// catalogue translates: the main window, the editor, a playlist's context menu, a message box,
+// the export dialog.
 class tst_German final : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void mainWindowEditorMenuAndMessage();
+    void exportDialog();
 
 private:
     // Every text a window and its actions show, tool tips and screen-reader names included.
@@ -77,6 +82,8 @@ QStringList tst_German::shownTexts(const QWidget* window)
             texts << button->text();
         if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
             texts << edit->placeholderText();
+        if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+            texts << group->title();
         for (const QAction* action : widget->actions())
             texts << action->text() << action->toolTip();
     }
@@ -135,6 +142,36 @@ void tst_German::mainWindowEditorMenuAndMessage()
     QVERIFY(editor != nullptr);
     QTRY_VERIFY(editor->isVisible());
     QCOMPARE(englishIn(shownTexts(editor)), QStringList());
+}
+
+void tst_German::exportDialog()
+{
+    ExportOptions last;
+    last.copyTracks = false;
+    // Relative lines cannot name every track, so the root is chosen, and its empty folder is reported.
+    ExportDialog dialog(QDir::tempPath(), QString(), last, false);
+    QVERIFY(!dialog.findChild<QLabel*>("lblProblem")->text().isEmpty());
+    const QStringList texts = shownTexts(&dialog);
+    QCOMPARE(englishIn(texts), QStringList());
+
+    // A translation keeps every access key of the dialog its own.
+    QStringList keys;
+    for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            text = label->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            text = button->text();
+        if (const QKeySequence key = QKeySequence::mnemonic(text); !key.isEmpty())
+            keys << key.toString();
+    }
+    QVERIFY(keys.size() >= 10);
+    QStringList shared;
+    for (const QString& key : keys) {
+        if (keys.count(key) > 1 && !shared.contains(key))
+            shared << key;
+    }
+    QCOMPARE(shared, QStringList());
 }
 
 QTEST_MAIN(tst_German)
