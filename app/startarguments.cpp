@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 struct StartArguments {
@@ -30,10 +32,16 @@ std::string LocalPath(const std::string& argument, const std::string& workingDir
     constexpr std::string_view scheme = "file://";
     if (path.compare(0, scheme.size(), scheme) == 0) {
         const QByteArray decoded = QByteArray::fromPercentEncoding(QByteArray::fromStdString(path.substr(scheme.size())));
-        path = decoded.toStdString();
-        // "file://host/path": only the path counts.
-        if (!path.empty() && path.front() != '/')
-            path.erase(0, path.find('/'));
+        // An escaped control byte would make the path name another file than it shows: kept as
+        // written, it names none.
+        const bool control = std::any_of(decoded.begin(), decoded.end(),
+                                         [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+        if (!control) {
+            path = decoded.toStdString();
+            // "file://host/path": only the path counts.
+            if (!path.empty() && path.front() != '/')
+                path.erase(0, path.find('/'));
+        }
     }
     if (path.empty() || path.front() == '/')
         return CleanNativePath(path);

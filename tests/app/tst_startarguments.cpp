@@ -121,6 +121,14 @@ void tst_StartArguments::fileAddresses()
     QCOMPARE(request.tracks, std::vector<std::string>{name});
     QCOMPARE(request.folder, root() + "/music");
     QVERIFY(request.problems.isEmpty());
+
+    // An escaped NUL would cut the path short at the file system and open another file.
+    std::FILE* secret = std::fopen((root() + "/music/secret").c_str(), "w");
+    QVERIFY(secret != nullptr);
+    std::fclose(secret);
+    const StartRequest escaped = ReadStartArguments({"file://" + root() + "/music/secret%00.mp3"}, "/", {});
+    QVERIFY(escaped.tracks.empty());
+    QCOMPARE(escaped.problems.size(), 1);
 }
 
 void tst_StartArguments::problemsMakeOneMessage()
