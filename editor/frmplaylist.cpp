@@ -197,7 +197,7 @@ bool frmPlaylist::PlaylistRead_Done()
     const QString fileName = QFileInfo(m_reading.path).fileName();
     if (fileName != m_reading.name + QStringLiteral(".m3u"))
         txtPlaylistName->setText(fileName);
-    m_editing->loadPaths(std::move(read.paths), std::move(read.forTotals));
+    m_editing->loadPaths(std::move(read.paths));
     m_editing->setSourceFile(m_reading.path);
     m_hasPlaylist = true;
     emit playlistLoaded();

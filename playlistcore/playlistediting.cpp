@@ -61,17 +61,13 @@ void PlaylistEditing::load(const std::vector<PlaylistEntry>& entries)
     loadPaths(PathsOf(entries));
 }
 
-void PlaylistEditing::loadPaths(std::vector<std::string> paths, std::vector<std::string> forTotals)
+void PlaylistEditing::loadPaths(std::vector<std::string> paths)
 {
     // A drop on the list before this one has nowhere to go.
     cancelTakingIn();
-    const std::size_t count = paths.size();
     m_model->assign(std::move(paths));
     m_undo->clear();
-    if (forTotals.size() == count && count > 0)
-        startTotals(std::move(forTotals));
-    else
-        restartTotals();
+    restartTotals();
 }
 
 int PlaylistEditing::moveUp(int row)
@@ -280,14 +276,10 @@ bool PlaylistEditing::savesOverSource(const QString& chosenPath, const QString& 
 
 void PlaylistEditing::restartTotals()
 {
-    startTotals(m_model->paths());
-}
-
-void PlaylistEditing::startTotals(std::vector<std::string> paths)
-{
     m_pendingTotals.stop();
-    // A newer pass replaces this one, so the pass started last leaves its figures.
-    m_job = std::make_unique<TotalsJob>(std::move(paths));
+    // A newer pass replaces this one, so the pass started last leaves its figures. It reads the
+    // paths as they are now; a change meanwhile works on a copy of them.
+    m_job = std::make_unique<TotalsJob>(ReadAheadFiles{{}, m_model->sharedPaths()});
     connect(m_job.get(), &TotalsJob::progressed, this, &PlaylistEditing::totalsProgressed);
     connect(m_job.get(), &TotalsJob::finished, this, &PlaylistEditing::totalsFinished);
     m_job->start();

@@ -40,8 +40,8 @@ public:
     // Entries read from a file: a new history and a new pass; a drop being taken in is dropped.
     // Only their paths are kept: names come from the naming rule.
     void load(const std::vector<PlaylistEntry>& entries);
-    // forTotals, when it holds the same paths, is handed to the totals pass instead of a copy.
-    void loadPaths(std::vector<std::string> paths, std::vector<std::string> forTotals = {});
+    // The totals pass shares the paths with the list, so a long list is never copied for it.
+    void loadPaths(std::vector<std::string> paths);
     // Each returns the entry's new row, or -1 when a row names no entry.
     int moveUp(int row);
     int moveDown(int row);
@@ -99,7 +99,6 @@ signals:
 
 private:
     Outcome insert(int row, std::vector<std::string> paths);
-    void startTotals(std::vector<std::string> paths);
     void expansionDone();
     void endTakingIn();
 

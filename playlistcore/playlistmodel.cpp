@@ -194,24 +194,34 @@ bool PlaylistModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int
     return true;
 }
 
+std::vector<std::string>& PlaylistModel::edit()
+{
+    // Only this thread makes new owners, so a count of one cannot grow behind its back.
+    if (m_paths.use_count() > 1)
+        m_paths = std::make_shared<std::vector<std::string>>(*m_paths);
+    return *m_paths;
+}
+
 void PlaylistModel::assign(std::vector<std::string> paths)
 {
     beginResetModel();
-    m_paths = std::move(paths);
+    m_paths = std::make_shared<std::vector<std::string>>(std::move(paths));
     endResetModel();
 }
 
 std::vector<std::string> PlaylistModel::takeAllWithoutUndo()
 {
     beginResetModel();
-    std::vector<std::string> all = std::exchange(m_paths, {});
+    std::vector<std::string> all = m_paths.use_count() > 1 ? *m_paths : std::move(*m_paths);
+    m_paths = std::make_shared<std::vector<std::string>>();
     endResetModel();
     return all;
 }
 
 void PlaylistModel::setEntry(int row, std::string path)
 {
-    m_paths.at(static_cast<std::size_t>(row)) = std::move(path);
+    std::vector<std::string>& paths = edit();
+    paths.at(static_cast<std::size_t>(row)) = std::move(path);
     emit dataChanged(index(row), index(row));
 }
 
@@ -219,8 +229,9 @@ void PlaylistModel::insertWithoutUndo(int row, std::vector<std::string> entries)
 {
     if (entries.empty())
         return;
+    std::vector<std::string>& paths = edit();
     beginInsertRows({}, row, row + static_cast<int>(entries.size()) - 1);
-    m_paths.insert(m_paths.begin() + row, std::make_move_iterator(entries.begin()),
+    paths.insert(paths.begin() + row, std::make_move_iterator(entries.begin()),
                      std::make_move_iterator(entries.end()));
     endInsertRows();
 }
@@ -229,8 +240,9 @@ void PlaylistModel::removeRangeWithoutUndo(int row, int count)
 {
     if (count < 1)
         return;
+    std::vector<std::string>& paths = edit();
     beginRemoveRows({}, row, row + count - 1);
-    m_paths.erase(m_paths.begin() + row, m_paths.begin() + row + count);
+    paths.erase(paths.begin() + row, paths.begin() + row + count);
     endRemoveRows();
 }
 
@@ -239,10 +251,11 @@ std::vector<std::string> PlaylistModel::takeRangeWithoutUndo(int row, int count)
     std::vector<std::string> taken;
     if (count < 1)
         return taken;
+    std::vector<std::string>& paths = edit();
     beginRemoveRows({}, row, row + count - 1);
-    const auto first = m_paths.begin() + row;
+    const auto first = paths.begin() + row;
     taken.assign(std::make_move_iterator(first), std::make_move_iterator(first + count));
-    m_paths.erase(first, first + count);
+    paths.erase(first, first + count);
     endRemoveRows();
     return taken;
 }
@@ -253,14 +266,15 @@ std::vector<std::string> PlaylistModel::takeWithoutUndo(const std::vector<int>& 
     taken.reserve(ascending.size());
     if (ascending.empty())
         return taken;
+    std::vector<std::string>& paths = edit();
     // Many scattered rows go in one reset, a few one by one, so views keep their place.
     if (ascending.size() > 16) {
         beginResetModel();
         std::vector<std::string> kept;
-        kept.reserve(m_paths.size() - ascending.size());
+        kept.reserve(paths.size() - ascending.size());
         std::size_t next = 0;
         for (int row = 0; row < count(); ++row) {
-            auto& entry = m_paths[static_cast<std::size_t>(row)];
+            auto& entry = paths[static_cast<std::size_t>(row)];
             if (next < ascending.size() && ascending[next] == row) {
                 ++next;
                 taken.push_back(std::move(entry));
@@ -268,7 +282,7 @@ std::vector<std::string> PlaylistModel::takeWithoutUndo(const std::vector<int>& 
                 kept.push_back(std::move(entry));
             }
         }
-        m_paths = std::move(kept);
+        paths = std::move(kept);
         endResetModel();
         return taken;
     }
@@ -283,21 +297,22 @@ void PlaylistModel::insertAtWithoutUndo(const std::vector<int>& ascending, std::
 {
     if (ascending.empty())
         return;
+    std::vector<std::string>& paths = edit();
     // As for removing: many rows in one reset, a few one by one.
     if (ascending.size() > 16) {
         beginResetModel();
         std::vector<std::string> merged;
-        merged.reserve(m_paths.size() + entries.size());
+        merged.reserve(paths.size() + entries.size());
         std::size_t next = 0;
         std::size_t kept = 0;
-        while (next < ascending.size() || kept < m_paths.size()) {
+        while (next < ascending.size() || kept < paths.size()) {
             if (next < ascending.size()
-                && (ascending[next] == static_cast<int>(merged.size()) || kept == m_paths.size()))
+                && (ascending[next] == static_cast<int>(merged.size()) || kept == paths.size()))
                 merged.push_back(std::move(entries[next++]));
             else
-                merged.push_back(std::move(m_paths[kept++]));
+                merged.push_back(std::move(paths[kept++]));
         }
-        m_paths = std::move(merged);
+        paths = std::move(merged);
         endResetModel();
         return;
     }
@@ -312,8 +327,9 @@ void PlaylistModel::moveWithoutUndo(int from, int to)
 {
     if (from == to)
         return;
+    std::vector<std::string>& paths = edit();
     beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
-    const auto first = m_paths.begin();
+    const auto first = paths.begin();
     if (to > from)
         std::rotate(first + from, first + from + 1, first + to + 1);
     else

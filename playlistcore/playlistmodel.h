@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QByteArray>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,11 +59,14 @@ public:
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
 
-    int count() const { return static_cast<int>(m_paths.size()); }
-    const std::string& pathAt(int row) const { return m_paths.at(static_cast<std::size_t>(row)); }
+    int count() const { return static_cast<int>(m_paths->size()); }
+    const std::string& pathAt(int row) const { return m_paths->at(static_cast<std::size_t>(row)); }
     // The entry at row with its name made now.
     PlaylistEntry at(int row) const { return {m_naming(pathAt(row)), pathAt(row)}; }
-    const std::vector<std::string>& paths() const { return m_paths; }
+    const std::vector<std::string>& paths() const { return *m_paths; }
+    // The paths as they are now, for a job that reads them while the list goes on changing:
+    // the next change works on a copy, never on what the job holds.
+    std::shared_ptr<const std::vector<std::string>> sharedPaths() const { return m_paths; }
 
     // Looks at the files known again, so the entries shown follow them; true when any came or went.
     bool recheckFiles();
@@ -109,7 +113,9 @@ private:
     const Dropped& droppedFrom(const QMimeData* data) const;
     int dropRow(int row, const QModelIndex& parent) const;
 
-    std::vector<std::string> m_paths;
+    // The paths, to be changed only through edit().
+    std::vector<std::string>& edit();
+    std::shared_ptr<std::vector<std::string>> m_paths = std::make_shared<std::vector<std::string>>();
     Naming m_naming;
     QUndoStack* m_undo = nullptr;
     bool m_takingIn = false;

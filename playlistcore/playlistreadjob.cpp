@@ -65,8 +65,6 @@ bool PlaylistReadJob::start(const QString& path, QString* error)
                 return !promise.isCanceled();
             });
             worked.reset();
-            if (load.ok() && !promise.isCanceled())
-                load.forTotals = load.paths;
             if (!promise.isCanceled())
                 promise.addResult(std::move(load));
         },

@@ -12,9 +12,6 @@
 // A playlist file read for a list: its entries' paths, or why it could not be read.
 struct PlaylistLoad {
     std::vector<std::string> paths;
-    // The same paths once more, copied on the worker for the totals pass, so a long list is
-    // not copied on the window's thread; empty for a file read at once.
-    std::vector<std::string> forTotals;
     QString error;
     bool ok() const { return error.isEmpty(); }
 };

@@ -44,6 +44,7 @@ private slots:
     void clearBlanks();
     void randomSequenceMatchesReference();
     void totalsFollowTheEntries();
+    void totalsReadWhatWasThere();
     void removingNothingCountsAgain();
     void saveStartsNewHistory();
     void sourceFileFollowed();
@@ -500,6 +501,21 @@ void tst_PlaylistEditing::moveAnywhere()
     fill(editing, {"a", "b", "c", "d"});
     QCOMPARE(editing.move(from, to), result);
     QCOMPARE(pairedNames(*editing.model()), after);
+}
+
+void tst_PlaylistEditing::totalsReadWhatWasThere()
+{
+    PlaylistEditing editing(DoubleRows, PathText);
+    editing.loadPaths({"/p/a", "/p/b", "/p/c"});
+    // What a pass holds stays as it was while the list changes; the list changes all the same.
+    const std::shared_ptr<const std::vector<std::string>> held = editing.model()->sharedPaths();
+    editing.remove(0);
+    editing.insertPaths({"/p/d"}, 0);
+    QCOMPARE(*held, (std::vector<std::string>{"/p/a", "/p/b", "/p/c"}));
+    QCOMPARE(editing.model()->paths(), (std::vector<std::string>{"/p/d", "/p/b", "/p/c"}));
+    editing.undoStack()->undo();
+    editing.undoStack()->undo();
+    QCOMPARE(editing.model()->paths(), *held);
 }
 
 void tst_PlaylistEditing::totalsFollowTheEntries()

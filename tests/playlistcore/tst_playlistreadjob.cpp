@@ -192,8 +192,6 @@ void tst_PlaylistReadJob::longFileIsReadOnWorker()
     QCOMPARE(load.paths.size(), std::size_t(kTracks));
     QCOMPARE(load.paths.front(), Track(0).toStdString());
     QCOMPARE(load.paths.back(), Track(kTracks - 1).toStdString());
-    // The totals pass's own copy is made on the worker too.
-    QVERIFY(load.forTotals == load.paths);
     QVERIFY(!progressed.isEmpty());
     QVERIFY(progressed.last().first().toInt() <= 1000);
 }
