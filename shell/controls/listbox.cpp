@@ -50,6 +50,9 @@ ListBox::ListBox(QWidget* parent) : QListView(parent), m_texts(new QStringListMo
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     connect(this, &QAbstractItemView::doubleClicked, this, &ListBox::DblClick);
+    m_measuring.setSingleShot(true);
+    m_measuring.setInterval(0);
+    connect(&m_measuring, &QTimer::timeout, this, &ListBox::measureSlice);
     setListModel(m_texts);
 }
 
@@ -321,14 +324,49 @@ int ListBox::textWidth(const QString& text) const
     return fontMetrics().horizontalAdvance(text);
 }
 
+namespace {
+
+// About a few milliseconds of measuring.
+constexpr int kMeasureSlice = 10000;
+
+} // namespace
+
 void ListBox::measureRows(int first, int last)
 {
-    // A hidden list is measured when it is shown.
-    if (m_widestText < 0 || !isVisible()) {
-        m_widestText = -1;
+    // Rows that land among the measured ones are measured now when they are few; otherwise
+    // everything from them on is measured again, which only ever widens the list.
+    if (first <= m_measured && last - first < kMeasureSlice && isVisible()) {
+        m_widestText = std::max(m_widestText, widestText(first, last));
+        m_measured += last - first + 1;
+    } else {
+        m_measured = std::min(m_measured, first);
+    }
+    scheduleDelayedItemsLayout();
+}
+
+void ListBox::measureRest() const
+{
+    const int count = ListCount();
+    if (m_measured >= count || m_measuring.isActive())
+        return;
+    if (count - m_measured <= kMeasureSlice) {
+        m_widestText = std::max(m_widestText, widestText(m_measured, count - 1));
+        m_measured = count;
         return;
     }
-    m_widestText = std::max(m_widestText, widestText(first, last));
+    m_measuring.start();
+}
+
+void ListBox::measureSlice()
+{
+    const int count = ListCount();
+    if (m_measured >= count)
+        return;
+    const int last = std::min(count, m_measured + kMeasureSlice) - 1;
+    m_widestText = std::max(m_widestText, widestText(m_measured, last));
+    m_measured = last + 1;
+    if (m_measured < count)
+        m_measuring.start();
     scheduleDelayedItemsLayout();
 }
 
@@ -363,8 +401,10 @@ int ListBox::widestText(int first, int last) const
 
 void ListBox::forgetWidest()
 {
-    // An empty list has nothing to measure, and rows that arrive later are measured as they come.
-    m_widestText = ListCount() == 0 ? 0 : -1;
+    // An entry went or changed: the list may be narrower now, so it is measured again.
+    m_widestText = 0;
+    m_measured = 0;
+    m_measuring.stop();
     scheduleDelayedItemsLayout();
 }
 
@@ -372,8 +412,7 @@ int ListBox::entryWidth() const
 {
     if (!isVisible())
         return m_extent;
-    if (m_widestText < 0)
-        m_widestText = widestText(0, ListCount() - 1);
+    measureRest();
     if (m_widestText == 0)
         return m_extent;
     // The style's own size of an entry adds the check box, the icon space and the margins.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListView>
+#include <QTimer>
 
 class QStringListModel;
 
@@ -79,12 +80,18 @@ private:
     void measureRows(int first, int last);
     int widestText(int first, int last) const;
     void forgetWidest();
+    // Measures the rows not yet measured: at once when they are few, a slice per turn of the
+    // event loop when they are many, so a long list never holds the window.
+    void measureRest() const;
+    void measureSlice();
 
     QStringListModel* m_texts;
     int m_textRole = Qt::DisplayRole;
     int m_greyedRole = -1;
     int m_lastIndex = -1;
     int m_extent = 0;
-    // Widest text seen; -1 when an entry went and it must be measured again.
+    // Widest text of the rows measured, which are the first m_measured.
     mutable int m_widestText = 0;
+    mutable int m_measured = 0;
+    mutable QTimer m_measuring;
 };
