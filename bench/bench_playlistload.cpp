@@ -64,6 +64,8 @@ int main(int argc, char* argv[])
     FakeMessageBoxes messages;
     // As Edit makes it: an editor whose read fails closes, and so deletes, itself.
     QPointer<frmPlaylist> editor = new frmPlaylist;
+    // Shown, as a user sees it: a shown list measures its entries for sideways scrolling.
+    editor->show();
     auto* list = editor->findChild<QAbstractItemView*>(QStringLiteral("lstPlay"));
     int shownRows = 0;
     QObject::connect(list->model(), &QAbstractItemModel::modelReset, &app, [&] { shownRows = list->model()->rowCount(); });
