@@ -78,17 +78,23 @@ int main(int argc, char* argv[])
     // The longest the event loop went without a turn: how long the window did not answer.
     qint64 stall = clock.nsecsElapsed();
     qint64 lastTurn = stall;
+    qint64 filled = -1;
     QObject::connect(&poll, &QTimer::timeout, &app, [&] {
         const qint64 now = clock.nsecsElapsed();
         stall = qMax(stall, now - lastTurn);
         lastTurn = now;
-        if (!started || !messages.shown.isEmpty() || shownRows >= expected)
+        // The list goes on being laid out and measured after its rows are in: a second more is watched.
+        if (!started || !messages.shown.isEmpty())
+            app.quit();
+        if (shownRows >= expected && filled < 0)
+            filled = now;
+        if (filled >= 0 && now - filled > 1000000000)
             app.quit();
     });
     poll.start(1);
     app.exec();
     std::printf("%s: %.3f s, longest stall %.3f s, %d entries, %s\n", qPrintable(QFileInfo(path).fileName()),
-                double(clock.nsecsElapsed()) / 1e9, double(stall) / 1e9,
+                double((filled >= 0 ? filled : clock.nsecsElapsed())) / 1e9, double(stall) / 1e9,
                 shownRows,
                 messages.shown.isEmpty() ? "no message" : qPrintable(messages.shown.first().text.simplified()));
     delete editor.data();

@@ -47,6 +47,9 @@ ListBox::ListBox(QWidget* parent) : QListView(parent), m_texts(new QStringListMo
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
+    // A long list is laid out a batch per turn of the event loop, so a load never holds the window.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(5000);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     connect(this, &QAbstractItemView::doubleClicked, this, &ListBox::DblClick);
@@ -327,7 +330,7 @@ int ListBox::textWidth(const QString& text) const
 namespace {
 
 // About a few milliseconds of measuring.
-constexpr int kMeasureSlice = 10000;
+constexpr int kMeasureSlice = 5000;
 
 } // namespace
 

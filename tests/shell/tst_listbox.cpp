@@ -1,6 +1,6 @@
 #include "listbox.h"
-#include "listscroll.h"
 
+#include <QScrollBar>
 #include <QStringListModel>
 #include <QTest>
 
@@ -39,9 +39,13 @@ void tst_ListBox::longListMeasuredInSlices()
     // One turn does not measure the whole list: the last entry is not in the width yet.
     const int text = list.fontMetrics().horizontalAdvance(widest);
     QVERIFY(list.entryWidth() < text);
-    // A few turns later it is, and the whole entry scrolls into view.
+    // A few turns later it is, the list is laid out to its end, and the whole entry scrolls into view.
     QTRY_VERIFY(list.entryWidth() >= text);
-    QVERIFY(WholeEntryScrollsIntoView(list, 99999));
+    const QModelIndex last = model.index(99999);
+    QTRY_VERIFY(list.visualRect(last).width() >= text);
+    QScrollBar* bar = list.horizontalScrollBar();
+    bar->setValue(bar->maximum());
+    QVERIFY(list.visualRect(last).right() < list.viewport()->width());
     // The long entry goes: measured again from the start, the list is narrow again.
     model.removeRows(99999, 1);
     QTRY_VERIFY(list.entryWidth() < text);
