@@ -2,9 +2,10 @@
 // the track list is painted full against a bare readdir and case-folded sort of the same
 // folder, and (h) the longest the event loop goes without turning meanwhile; then Add when every ticked file is already
 // in the playlist, at 10,000 and 100,000 entries, and how its time grows.
+#include "benchdocuments.h"
+#include "benchsupport.h"
 #include "folderlist.h"
 #include "frmvarev.h"
-#include "benchdocuments.h"
 #include "imagebutton.h"
 #include "listbox.h"
 #include "nativepath.h"
@@ -58,17 +59,6 @@ std::vector<QString> BareListing(const QByteArray& folder)
     return names;
 }
 
-// The time this thread has spent ready to run with no processor, from the scheduler's count.
-double RunQueueMs()
-{
-    std::FILE* stats = std::fopen("/proc/thread-self/schedstat", "r");
-    unsigned long long running = 0;
-    unsigned long long waiting = 0;
-    const bool read = stats != nullptr && std::fscanf(stats, "%llu %llu", &running, &waiting) == 2;
-    if (stats != nullptr)
-        std::fclose(stats);
-    return read ? static_cast<double>(waiting) / 1e6 : 0;
-}
 
 // Records the longest gap between turns of the event loop.
 class StallMeter final {

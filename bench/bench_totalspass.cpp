@@ -70,17 +70,6 @@ struct LoopRun {
     double runQueueMs = 0;   // how long the window's thread was ready to run but had no processor
 };
 
-// The time this thread has spent waiting for a processor, from the scheduler's own count.
-double RunQueueMs()
-{
-    std::FILE* stats = std::fopen("/proc/thread-self/schedstat", "r");
-    unsigned long long running = 0;
-    unsigned long long waiting = 0;
-    const bool read = stats != nullptr && std::fscanf(stats, "%llu %llu", &running, &waiting) == 2;
-    if (stats != nullptr)
-        std::fclose(stats);
-    return read ? static_cast<double>(waiting) / 1e6 : 0;
-}
 
 double MajorFaults()
 {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,18 @@ template <typename T>
 void Keep(const T& value)
 {
     asm volatile("" : : "g"(&value) : "memory");
+}
+
+// The time this thread has spent ready to run with no processor, from the scheduler's count.
+inline double RunQueueMs()
+{
+    std::FILE* stats = std::fopen("/proc/thread-self/schedstat", "r");
+    unsigned long long running = 0;
+    unsigned long long waiting = 0;
+    const bool read = stats != nullptr && std::fscanf(stats, "%llu %llu", &running, &waiting) == 2;
+    if (stats != nullptr)
+        std::fclose(stats);
+    return read ? static_cast<double>(waiting) / 1e6 : 0;
 }
 
 inline double Seconds(const std::function<void()>& run)
