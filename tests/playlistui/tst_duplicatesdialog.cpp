@@ -3,6 +3,7 @@
 #include "duplicatesdialog.h"
 #include "fakeshell.h"
 #include "listbox.h"
+#include "menulist.h"
 #include "mp3writer.h"
 #include "nativepath.h"
 #include "playlistediting.h"
@@ -43,7 +44,8 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<FakeMessageBoxes> m_messages;
-    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<MenuList> m_playlist;
+    QWidget* m_window = nullptr;
     ListBox* m_list = nullptr;
     PlaylistEditing* m_editing = nullptr;
     PlaylistModel* m_model = nullptr;
@@ -55,23 +57,19 @@ void tst_DuplicatesDialog::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_messages = std::make_unique<FakeMessageBoxes>();
-    m_window = std::make_unique<QWidget>();
-    m_list = new ListBox(m_window.get());
     // As the editor keeps them: one path may stand twice.
-    m_editing = new PlaylistEditing(BlankRows, FileText, m_window.get());
+    m_playlist = std::make_unique<MenuList>(BlankRows);
+    m_window = m_playlist->window.get();
+    m_list = m_playlist->list;
+    m_editing = m_playlist->editing;
     m_model = m_editing->model();
     m_undo = m_editing->undoStack();
-    m_list->setListModel(m_model);
-    (new QVBoxLayout(m_window.get()))->addWidget(m_list);
-    new PlaylistMenu(m_list, m_editing);
-    m_window->resize(400, 300);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
 void tst_DuplicatesDialog::cleanup()
 {
-    m_window.reset();
+    m_playlist.reset();
     m_messages.reset();
     m_dir.reset();
 }

@@ -2,6 +2,7 @@
 #include "exportdialog.h"
 #include "fakeshell.h"
 #include "listbox.h"
+#include "menulist.h"
 #include "playlistediting.h"
 #include "playlistmenu.h"
 #include "playlistmodel.h"
@@ -55,7 +56,8 @@ private:
     std::unique_ptr<FakeFileDialogs> m_files;
     std::unique_ptr<FakeFolderDialogs> m_folders;
     std::unique_ptr<FakeMessageBoxes> m_messages;
-    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<MenuList> m_playlist;
+    QWidget* m_window = nullptr;
     ListBox* m_list = nullptr;
     PlaylistEditing* m_editing = nullptr;
     PlaylistModel* m_model = nullptr;
@@ -69,23 +71,18 @@ void tst_PlaylistMenu::init()
     m_files = std::make_unique<FakeFileDialogs>();
     m_folders = std::make_unique<FakeFolderDialogs>();
     m_messages = std::make_unique<FakeMessageBoxes>();
-    m_window = std::make_unique<QWidget>();
-    m_list = new ListBox(m_window.get());
-    m_editing = new PlaylistEditing(DoubleRows, FileText, m_window.get());
+    m_playlist = std::make_unique<MenuList>(DoubleRows, [] { return QStringLiteral("Road Trip"); });
+    m_window = m_playlist->window.get();
+    m_list = m_playlist->list;
+    m_editing = m_playlist->editing;
     m_model = m_editing->model();
     m_undo = m_editing->undoStack();
-    m_list->setListModel(m_model);
-    m_list->setGreyedRole(PlaylistModel::MissingRole);
-    (new QVBoxLayout(m_window.get()))->addWidget(m_list);
-    new PlaylistMenu(m_list, m_editing, [] { return QStringLiteral("Road Trip"); });
-    m_window->resize(400, 300);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
 void tst_PlaylistMenu::cleanup()
 {
-    m_window.reset();
+    m_playlist.reset();
     m_messages.reset();
     m_folders.reset();
     m_files.reset();
