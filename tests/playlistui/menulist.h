@@ -5,6 +5,7 @@
 #include "playlistmenu.h"
 #include "playlistmodel.h"
 
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -16,9 +17,11 @@ struct MenuList {
     explicit MenuList(PlaylistModel::Tidy tidy, PlaylistMenu::PlaylistName playlistName = {})
         : window(std::make_unique<QWidget>()),
           list(new ListBox(window.get())),
-          editing(new PlaylistEditing(tidy, FileText, window.get()))
+          editing(new PlaylistEditing(tidy, FileText, window.get())),
+          model(editing->model()),
+          undo(editing->undoStack())
     {
-        list->setListModel(editing->model());
+        list->setListModel(model);
         list->setGreyedRole(PlaylistModel::MissingRole);
         (new QVBoxLayout(window.get()))->addWidget(list);
         new PlaylistMenu(list, editing, std::move(playlistName));
@@ -29,4 +32,6 @@ struct MenuList {
     std::unique_ptr<QWidget> window;
     ListBox* list;
     PlaylistEditing* editing;
+    PlaylistModel* model;
+    QUndoStack* undo;
 };

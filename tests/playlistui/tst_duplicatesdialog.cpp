@@ -38,18 +38,13 @@ private:
     std::string file(const QString& relative, const QByteArray& bytes);
     void fill(const std::vector<std::string>& paths);
     QStringList names() const;
-    DuplicatesAction* action() const { return m_window->findChild<DuplicatesAction*>(); }
+    DuplicatesAction* action() const { return m_playlist->window->findChild<DuplicatesAction*>(); }
     // The branches of the dialog's tree, each with its entries' numbers and notes.
     static QStringList Shown(QTreeWidget* tree);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<FakeMessageBoxes> m_messages;
     std::unique_ptr<MenuList> m_playlist;
-    QWidget* m_window = nullptr;
-    ListBox* m_list = nullptr;
-    PlaylistEditing* m_editing = nullptr;
-    PlaylistModel* m_model = nullptr;
-    QUndoStack* m_undo = nullptr;
 };
 
 void tst_DuplicatesDialog::init()
@@ -59,12 +54,7 @@ void tst_DuplicatesDialog::init()
     m_messages = std::make_unique<FakeMessageBoxes>();
     // As the editor keeps them: one path may stand twice.
     m_playlist = std::make_unique<MenuList>(BlankRows);
-    m_window = m_playlist->window.get();
-    m_list = m_playlist->list;
-    m_editing = m_playlist->editing;
-    m_model = m_editing->model();
-    m_undo = m_editing->undoStack();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(QTest::qWaitForWindowExposed(m_playlist->window.get()));
 }
 
 void tst_DuplicatesDialog::cleanup()
@@ -86,12 +76,12 @@ std::string tst_DuplicatesDialog::file(const QString& relative, const QByteArray
 
 void tst_DuplicatesDialog::fill(const std::vector<std::string>& paths)
 {
-    m_editing->loadPaths(paths);
+    m_playlist->editing->loadPaths(paths);
 }
 
 QStringList tst_DuplicatesDialog::names() const
 {
-    return m_list->Items();
+    return m_playlist->list->Items();
 }
 
 QStringList tst_DuplicatesDialog::Shown(QTreeWidget* tree)
@@ -116,7 +106,7 @@ void tst_DuplicatesDialog::showsGroupsAndRemovesLaterCopies()
     const std::string gone = QFile::encodeName(m_dir->filePath("gone.mp3")).toStdString();
     fill({a, b, c, copy, c, gone, gone});
 
-    QVERIFY(PickFromContextMenu(m_list, 0, "Find &Duplicates..."));
+    QVERIFY(PickFromContextMenu(m_playlist->list, 0, "Find &Duplicates..."));
     QTRY_VERIFY(action()->dialog() != nullptr && action()->dialog()->isVisible());
     DuplicatesDialog* dialog = action()->dialog();
     auto* tree = dialog->findChild<QTreeWidget*>("tvwDuplicates");
@@ -137,30 +127,30 @@ void tst_DuplicatesDialog::showsGroupsAndRemovesLaterCopies()
     tree->topLevelItem(0)->setCheckState(0, Qt::Checked);
     tree->topLevelItem(1)->setCheckState(0, Qt::Checked);
 
-    const int steps = m_undo->count();
+    const int steps = m_playlist->undo->count();
     QTest::mouseClick(remove, Qt::LeftButton);
     QTRY_VERIFY(action()->dialog() == nullptr || !action()->dialog()->isVisible());
     QCOMPARE(names(), (QStringList{"a.mp3", "b.mp3", "c.mp3", "gone.mp3", "gone.mp3"}));
-    QCOMPARE(m_undo->count(), steps + 1);
-    QCOMPARE(m_undo->undoText(), QString("Remove Later Copies"));
-    m_undo->undo();
-    QCOMPARE(m_model->paths(), (std::vector<std::string>{a, b, c, copy, c, gone, gone}));
+    QCOMPARE(m_playlist->undo->count(), steps + 1);
+    QCOMPARE(m_playlist->undo->undoText(), QString("Remove Later Copies"));
+    m_playlist->undo->undo();
+    QCOMPARE(m_playlist->model->paths(), (std::vector<std::string>{a, b, c, copy, c, gone, gone}));
 }
 
 void tst_DuplicatesDialog::saysWhenThereAreNone()
 {
     fill({file("a.mp3", "one")});
-    QVERIFY(!PickFromContextMenu(m_list, 0, "Find &Duplicates..."));
+    QVERIFY(!PickFromContextMenu(m_playlist->list, 0, "Find &Duplicates..."));
 
     const std::string gone = QFile::encodeName(m_dir->filePath("gone.mp3")).toStdString();
     fill({file("a.mp3", "one"), file("b.mp3", "two"), gone, gone});
-    QVERIFY(PickFromContextMenu(m_list, 0, "Find &Duplicates..."));
+    QVERIFY(PickFromContextMenu(m_playlist->list, 0, "Find &Duplicates..."));
     QTRY_COMPARE(m_messages->shown.size(), 1);
     QCOMPARE(m_messages->shown[0].text, QString("No entry of this playlist holds the same track as another.\n\n"
                                                 "Entries whose files are missing were left out: 2"));
     QCOMPARE(m_messages->shown[0].title, QString("Find Duplicates"));
     QVERIFY(action()->dialog() == nullptr);
-    QCOMPARE(m_model->count(), 4);
+    QCOMPARE(m_playlist->model->count(), 4);
 }
 
 void tst_DuplicatesDialog::slowSearchShowsProgressAndCancels()
@@ -174,13 +164,13 @@ void tst_DuplicatesDialog::slowSearchShowsProgressAndCancels()
 
     QElapsedTimer elapsed;
     elapsed.start();
-    QVERIFY(PickFromContextMenu(m_list, 0, "Find &Duplicates..."));
+    QVERIFY(PickFromContextMenu(m_playlist->list, 0, "Find &Duplicates..."));
     QVERIFY(action()->isRunning());
     QVERIFY(action()->progressDialog() == nullptr || !action()->progressDialog()->isVisible());
     QTRY_VERIFY(action()->progressDialog() != nullptr && action()->progressDialog()->isVisible());
     QVERIFY(elapsed.elapsed() >= DuplicatesAction::kProgressDelayMs);
     // While it runs, no other job of the menu starts, nor a second search.
-    QCOMPARE(EnabledContextActions(m_list), QStringList{});
+    QCOMPARE(EnabledContextActions(m_playlist->list), QStringList{});
     QCOMPARE(action()->progressDialog()->windowTitle(), QString("Find Duplicates"));
     QTRY_COMPARE(action()->progressDialog()->findChild<QLabel*>()->text(),
                  QString("Comparing the contents of 2 files of equal size"));
@@ -195,7 +185,7 @@ void tst_DuplicatesDialog::slowSearchShowsProgressAndCancels()
     QTest::qWait(20);
     QVERIFY(action()->dialog() == nullptr);
     QVERIFY(m_messages->shown.isEmpty());
-    QCOMPARE(m_model->count(), 2);
+    QCOMPARE(m_playlist->model->count(), 2);
 }
 
 QTEST_MAIN(tst_DuplicatesDialog)

@@ -57,11 +57,6 @@ private:
     std::unique_ptr<FakeFolderDialogs> m_folders;
     std::unique_ptr<FakeMessageBoxes> m_messages;
     std::unique_ptr<MenuList> m_playlist;
-    QWidget* m_window = nullptr;
-    ListBox* m_list = nullptr;
-    PlaylistEditing* m_editing = nullptr;
-    PlaylistModel* m_model = nullptr;
-    QUndoStack* m_undo = nullptr;
 };
 
 void tst_PlaylistMenu::init()
@@ -72,12 +67,7 @@ void tst_PlaylistMenu::init()
     m_folders = std::make_unique<FakeFolderDialogs>();
     m_messages = std::make_unique<FakeMessageBoxes>();
     m_playlist = std::make_unique<MenuList>(DoubleRows, [] { return QStringLiteral("Road Trip"); });
-    m_window = m_playlist->window.get();
-    m_list = m_playlist->list;
-    m_editing = m_playlist->editing;
-    m_model = m_editing->model();
-    m_undo = m_editing->undoStack();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(QTest::qWaitForWindowExposed(m_playlist->window.get()));
 }
 
 void tst_PlaylistMenu::cleanup()
@@ -104,14 +94,14 @@ void tst_PlaylistMenu::fill(const std::vector<std::string>& paths)
     std::vector<PlaylistEntry> entries;
     for (const std::string& p : paths)
         entries.push_back({DisplayPath(NativeFileName(p)), p});
-    m_editing->load(std::move(entries));
+    m_playlist->editing->load(std::move(entries));
 }
 
 QStringList tst_PlaylistMenu::names() const
 {
     QStringList shown;
-    for (int row = 0; row < m_model->count(); ++row)
-        shown << m_model->at(row).name + QLatin1Char('=') + DisplayPath(m_model->at(row).path);
+    for (int row = 0; row < m_playlist->model->count(); ++row)
+        shown << m_playlist->model->at(row).name + QLatin1Char('=') + DisplayPath(m_playlist->model->at(row).path);
     return shown;
 }
 
@@ -129,21 +119,21 @@ void tst_PlaylistMenu::opensByMouseAndKeys()
     QFETCH(QString, how);
     QFETCH(int, selected);
     fill({file("a.mp3"), file("b.mp3"), file("c.mp3")});
-    m_list->SetListIndex(1);
-    m_list->setFocus();
+    m_playlist->list->SetListIndex(1);
+    m_playlist->list->setFocus();
     if (how == QLatin1String("mouse")) {
-        const QPoint at = m_list->visualRect(m_model->index(2)).center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, m_list->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(m_list->viewport(), &event);
+        const QPoint at = m_playlist->list->visualRect(m_playlist->model->index(2)).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, m_playlist->list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(m_playlist->list->viewport(), &event);
     } else if (how == QLatin1String("menu")) {
-        QTest::keyClick(m_list, Qt::Key_Menu);
+        QTest::keyClick(m_playlist->list, Qt::Key_Menu);
     } else {
-        QTest::keyClick(m_list, Qt::Key_F10, Qt::ShiftModifier);
+        QTest::keyClick(m_playlist->list, Qt::Key_F10, Qt::ShiftModifier);
     }
     QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QCOMPARE(menu->objectName(), QStringLiteral("mnuPlaylist"));
-    QCOMPARE(m_list->ListIndex(), selected);
+    QCOMPARE(m_playlist->list->ListIndex(), selected);
     QStringList texts;
     for (QAction* action : menu->actions())
         if (!action->isSeparator())
@@ -154,33 +144,33 @@ void tst_PlaylistMenu::opensByMouseAndKeys()
 
 void tst_PlaylistMenu::actionsFollowTheList()
 {
-    QCOMPARE(EnabledContextActions(m_list), QStringList{});
+    QCOMPARE(EnabledContextActions(m_playlist->list), QStringList{});
 
     fill({file("a.mp3"), file("b.mp3")});
-    m_list->SetListIndex(1);
-    QCOMPARE(EnabledContextActions(m_list), (QStringList{"&Find Missing Files...", "Find &Duplicates...", "&Export..."}));
-    QVERIFY(PickFromContextMenu(m_list, 1, "&Find Missing Files..."));
+    m_playlist->list->SetListIndex(1);
+    QCOMPARE(EnabledContextActions(m_playlist->list), (QStringList{"&Find Missing Files...", "Find &Duplicates...", "&Export..."}));
+    QVERIFY(PickFromContextMenu(m_playlist->list, 1, "&Find Missing Files..."));
     QCOMPARE(m_messages->shown.size(), 1);
     QCOMPARE(m_messages->shown[0].text, QStringLiteral("No entry of this playlist is missing."));
     QVERIFY(m_folders->requests.isEmpty());
 
     // The list has shown the entry as there; it moves away while the list is open.
-    QVERIFY(!m_model->index(1).data(PlaylistModel::MissingRole).toBool());
+    QVERIFY(!m_playlist->model->index(1).data(PlaylistModel::MissingRole).toBool());
     QVERIFY(QFile::rename(m_dir->filePath("b.mp3"), m_dir->filePath("moved.mp3")));
-    QCOMPARE(EnabledContextActions(m_list),
+    QCOMPARE(EnabledContextActions(m_playlist->list),
              (QStringList{"&Locate...", "&Find Missing Files...", "&Remove Missing Entries", "Find &Duplicates...",
                           "&Export..."}));
-    QVERIFY(m_model->index(1).data(PlaylistModel::MissingRole).toBool());
+    QVERIFY(m_playlist->model->index(1).data(PlaylistModel::MissingRole).toBool());
     // Only the entry the menu acts on decides Locate; any greyed one offers the others.
-    m_list->SetListIndex(0);
-    QCOMPARE(EnabledContextActions(m_list),
+    m_playlist->list->SetListIndex(0);
+    QCOMPARE(EnabledContextActions(m_playlist->list),
              (QStringList{"&Find Missing Files...", "&Remove Missing Entries", "Find &Duplicates...", "&Export..."}));
     m_folders->answers << m_dir->path();
-    QVERIFY(PickFromContextMenu(m_list, 1, "&Find Missing Files..."));
-    auto* progress = m_window->findChild<QProgressDialog*>("dlgFindMissing");
+    QVERIFY(PickFromContextMenu(m_playlist->list, 1, "&Find Missing Files..."));
+    auto* progress = m_playlist->window->findChild<QProgressDialog*>("dlgFindMissing");
     QVERIFY(progress != nullptr);
     // While the search runs, no other job or repair starts.
-    QCOMPARE(EnabledContextActions(m_list), QStringList{});
+    QCOMPARE(EnabledContextActions(m_playlist->list), QStringList{});
     QTRY_COMPARE(m_messages->shown.size(), 2);
     QVERIFY(!progress->isVisible());
     QVERIFY(m_messages->shown[1].text.startsWith("Relinked: 0"));
@@ -206,10 +196,10 @@ void tst_PlaylistMenu::locate()
     file("new/b.mp3");
     fill({path("old/a.mp3"), file("keep.mp3"), path("old/b.mp3"), path("old/c.mp3")});
     const QStringList before = names();
-    m_list->SetListIndex(0);
+    m_playlist->list->SetListIndex(0);
     m_files->answers << QStringList{m_dir->filePath("new/a.mp3")};
     m_messages->answers << answer;
-    QVERIFY(PickFromContextMenu(m_list, 0, "&Locate..."));
+    QVERIFY(PickFromContextMenu(m_playlist->list, 0, "&Locate..."));
 
     QCOMPARE(m_files->requests.size(), 1);
     QCOMPARE(m_files->requests[0].initDir, m_dir->path());
@@ -220,9 +210,9 @@ void tst_PlaylistMenu::locate()
     for (QString& entry : after)
         entry.replace("{new}", m_dir->filePath("new")).replace("{}", m_dir->path());
     QCOMPARE(names(), after);
-    QVERIFY(!m_model->index(0).data(PlaylistModel::MissingRole).toBool());
-    QCOMPARE(m_undo->count(), 1);
-    m_undo->undo();
+    QVERIFY(!m_playlist->model->index(0).data(PlaylistModel::MissingRole).toBool());
+    QCOMPARE(m_playlist->undo->count(), 1);
+    m_playlist->undo->undo();
     QCOMPARE(names(), before);
 }
 
@@ -231,15 +221,15 @@ void tst_PlaylistMenu::locateIntoAnotherEntrysFile()
     // Each file once: the entry located to a file the list holds already goes, and the message says so.
     fill({file("a.mp3"), path("old/b.mp3"), file("c.mp3")});
     m_files->answers << QStringList{m_dir->filePath("a.mp3")};
-    QVERIFY(PickFromContextMenu(m_list, 1, "&Locate..."));
+    QVERIFY(PickFromContextMenu(m_playlist->list, 1, "&Locate..."));
     QCOMPARE(names(), (QStringList{"a.mp3=" + m_dir->filePath("a.mp3"), "c.mp3=" + m_dir->filePath("c.mp3")}));
     QCOMPARE(m_messages->shown.size(), 1);
     QCOMPARE(m_messages->shown[0].text,
              "Removed as doubles, the playlist holds each file once: 1\n    " + m_dir->filePath("a.mp3"));
-    QCOMPARE(m_undo->count(), 1);
-    m_undo->undo();
-    QCOMPARE(m_model->at(1).path, path("old/b.mp3"));
-    QCOMPARE(m_model->count(), 3);
+    QCOMPARE(m_playlist->undo->count(), 1);
+    m_playlist->undo->undo();
+    QCOMPARE(m_playlist->model->at(1).path, path("old/b.mp3"));
+    QCOMPARE(m_playlist->model->count(), 3);
 }
 
 void tst_PlaylistMenu::findMissingFiles()
@@ -258,15 +248,15 @@ void tst_PlaylistMenu::findMissingFiles()
           path("old/Album/x.mp3")});
     const QStringList before = names();
     m_folders->answers << m_dir->filePath("tree");
-    QVERIFY(PickFromContextMenu(m_list, 0, "&Find Missing Files..."));
+    QVERIFY(PickFromContextMenu(m_playlist->list, 0, "&Find Missing Files..."));
     QTRY_COMPARE(m_messages->shown.size(), 1);
 
-    QCOMPARE(m_model->at(0).path, path("tree/Artist/Album/a.mp3"));
-    QCOMPARE(m_model->at(1).path, path("tree/x/b.mp3"));
-    QCOMPARE(m_model->at(1).name, QStringLiteral("b.mp3"));
-    QCOMPARE(m_model->at(2).path, path("here.mp3"));
-    QCOMPARE(m_model->at(3).path, path("old/c.mp3"));
-    QCOMPARE(m_model->at(5).path, path("old/Album/x.mp3"));
+    QCOMPARE(m_playlist->model->at(0).path, path("tree/Artist/Album/a.mp3"));
+    QCOMPARE(m_playlist->model->at(1).path, path("tree/x/b.mp3"));
+    QCOMPARE(m_playlist->model->at(1).name, QStringLiteral("b.mp3"));
+    QCOMPARE(m_playlist->model->at(2).path, path("here.mp3"));
+    QCOMPARE(m_playlist->model->at(3).path, path("old/c.mp3"));
+    QCOMPARE(m_playlist->model->at(5).path, path("old/Album/x.mp3"));
     const QString arrow = QString::fromUtf8(" \u2192 ");
     QCOMPARE(m_messages->shown[0].text,
              "Relinked: 2\n    " + m_dir->filePath("old/Artist/Album/a.mp3") + arrow
@@ -274,8 +264,8 @@ void tst_PlaylistMenu::findMissingFiles()
                  + m_dir->filePath("tree/x/b.mp3") + "\n\nLeft alone, several files fit equally well: 2\n    "
                  + m_dir->filePath("old/c.mp3") + "\n    " + m_dir->filePath("old/Album/x.mp3") + "\n\nNot found: 1\n    "
                  + m_dir->filePath("old/z.mp3"));
-    QCOMPARE(m_undo->count(), 1);
-    m_undo->undo();
+    QCOMPARE(m_playlist->undo->count(), 1);
+    m_playlist->undo->undo();
     QCOMPARE(names(), before);
 }
 
@@ -285,32 +275,32 @@ void tst_PlaylistMenu::findMissingCancelled()
         file(QStringLiteral("tree/%1/a.mp3").arg(i));
     fill({path("old/a.mp3")});
     m_folders->answers << m_dir->filePath("tree");
-    QVERIFY(PickFromContextMenu(m_list, 0, "&Find Missing Files..."));
-    auto* progress = m_window->findChild<QProgressDialog*>("dlgFindMissing");
+    QVERIFY(PickFromContextMenu(m_playlist->list, 0, "&Find Missing Files..."));
+    auto* progress = m_playlist->window->findChild<QProgressDialog*>("dlgFindMissing");
     QVERIFY(progress != nullptr && progress->isVisible());
     auto* cancel = progress->findChild<QPushButton*>();
     QVERIFY(cancel != nullptr);
     QTest::mouseClick(cancel, Qt::LeftButton);
     QTRY_COMPARE(m_messages->shown.size(), 1);
     QCOMPARE(m_messages->shown[0].text, QStringLiteral("The search was cancelled. Nothing was changed."));
-    QCOMPARE(m_model->at(0).path, path("old/a.mp3"));
-    QCOMPARE(m_undo->count(), 0);
+    QCOMPARE(m_playlist->model->at(0).path, path("old/a.mp3"));
+    QCOMPARE(m_playlist->undo->count(), 0);
 }
 
 void tst_PlaylistMenu::removeMissingEntries()
 {
     fill({file("a.mp3"), path("gone/b.mp3"), file("c.mp3"), path("gone/d.mp3")});
     const QStringList before = names();
-    QVERIFY(PickFromContextMenu(m_list, 0, "&Remove Missing Entries"));
+    QVERIFY(PickFromContextMenu(m_playlist->list, 0, "&Remove Missing Entries"));
     QCOMPARE(names(), (QStringList{"a.mp3=" + m_dir->filePath("a.mp3"), "c.mp3=" + m_dir->filePath("c.mp3")}));
     QCOMPARE(m_messages->shown.size(), 1);
     QCOMPARE(m_messages->shown[0].text, "Entries removed, their files are missing: 2\n    "
                                             + m_dir->filePath("gone/b.mp3") + "\n    " + m_dir->filePath("gone/d.mp3"));
-    QCOMPARE(m_undo->count(), 1);
-    QCOMPARE(m_undo->undoText(), QStringLiteral("Remove Missing Entries"));
+    QCOMPARE(m_playlist->undo->count(), 1);
+    QCOMPARE(m_playlist->undo->undoText(), QStringLiteral("Remove Missing Entries"));
     // Nothing greyed is left, so it is no longer offered.
-    QVERIFY(!EnabledContextActions(m_list).contains("&Remove Missing Entries"));
-    m_undo->undo();
+    QVERIFY(!EnabledContextActions(m_playlist->list).contains("&Remove Missing Entries"));
+    m_playlist->undo->undo();
     QCOMPARE(names(), before);
 }
 
@@ -326,9 +316,9 @@ void tst_PlaylistMenu::exportToFolder()
     other.close();
     m_folders->answers << m_dir->filePath("stick");
     m_messages->answers << QMessageBox::No;
-    QVERIFY(PickFromContextMenu(m_list, 0, "&Export..."));
+    QVERIFY(PickFromContextMenu(m_playlist->list, 0, "&Export..."));
 
-    auto* dialog = m_window->findChild<ExportDialog*>();
+    auto* dialog = m_playlist->window->findChild<ExportDialog*>();
     QVERIFY(dialog != nullptr && dialog->isVisible());
     QCOMPARE(dialog->findChild<QLineEdit*>("txtName")->text(), QStringLiteral("Road Trip"));
     QVERIFY(dialog->findChild<QCheckBox*>("chkCopy")->isChecked());
@@ -338,7 +328,7 @@ void tst_PlaylistMenu::exportToFolder()
     dialog->findChild<QRadioButton*>("optLf")->setChecked(true);
     dialog->accept();
     // While the export runs, the repairs wait; looked at before the loop turns again.
-    QTest::keyClick(m_list, Qt::Key_Menu);
+    QTest::keyClick(m_playlist->list, Qt::Key_Menu);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu != nullptr);
     for (QAction* action : menu->actions())
@@ -355,7 +345,7 @@ void tst_PlaylistMenu::exportToFolder()
     QVERIFY(playlist.open(QIODevice::ReadOnly));
     QCOMPARE(playlist.readAll(), QByteArray("01 - a.mp3\n"));
     QCOMPARE(QFileInfo(m_dir->filePath("stick/02 - b.mp3")).size(), qint64(5));
-    QCOMPARE(m_undo->count(), 0);
+    QCOMPARE(m_playlist->undo->count(), 0);
 }
 
 QTEST_MAIN(tst_PlaylistMenu)
