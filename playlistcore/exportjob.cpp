@@ -269,6 +269,7 @@ ExportJob::ExportJob(QObject* parent) : QObject(parent)
         QFuture<ExportPlan> future = m_planning.future();
         if (!future.isCanceled() && future.resultCount() > 0)
             emit planned(future.takeResult());
+        m_planPending = false;
     });
     connect(&m_running, &QFutureWatcher<ExportResult>::finished, this, &ExportJob::runFinished);
 }
@@ -281,6 +282,7 @@ ExportJob::~ExportJob()
 
 void ExportJob::plan(std::vector<std::string> paths, ExportOptions options)
 {
+    m_planPending = true;
     m_planning.setFuture(QtConcurrent::run(
         [](QPromise<ExportPlan>& promise, const std::vector<std::string>& paths, const ExportOptions& options) {
             const int total = static_cast<int>(paths.size());

@@ -44,7 +44,9 @@ public:
     // finished() follows, cancelled or not, with what is on the device.
     void run(ExportPlan plan, ExportOptions options, bool replaceClashes);
     void cancel();
-    bool isRunning() const { return m_planning.isRunning() || m_running.isRunning(); }
+    // From plan() or run() until planned() or finished() has been handled: a worker that is done
+    // while its result still waits for this thread counts as running.
+    bool isRunning() const { return m_planPending || m_outcome != nullptr; }
 
 signals:
     void progressRange(int minimum, int maximum);
@@ -59,4 +61,5 @@ private:
     QFutureWatcher<ExportResult> m_running;
     // A cancelled future drops its results, but the summary must still say what was written.
     std::shared_ptr<ExportResult> m_outcome;
+    bool m_planPending = false;
 };

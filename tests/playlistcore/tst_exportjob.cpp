@@ -445,7 +445,11 @@ void tst_ExportJob::jobPlansAndRunsOnWorker()
     QSignalSpy finished(&job, &ExportJob::finished);
     job.plan(paths, options());
     QVERIFY(job.isRunning());
+    // A plan done on the worker but not yet handed over still counts, so nothing else starts in between.
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+    QVERIFY(job.isRunning());
     QVERIFY(planned.wait(10000));
+    QVERIFY(!job.isRunning());
     const ExportPlan plan = planned.at(0).at(0).value<ExportPlan>();
     QCOMPARE(plan.copies.size(), std::size_t(2));
     progressed.clear();

@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -253,15 +254,23 @@ void tst_PlaylistReadJob::endsWithItsOwner()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("Long.m3u");
     QVERIFY(WriteFile(path, LongPlaylist(200000)));
-    // The job goes at once, without waiting for its worker, and the worker stops at its next
-    // check; nothing of it runs afterwards.
-    QTRY_COMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+    // The job goes at once, without waiting for its worker: here the worker cannot even begin
+    // until the job is gone, since the one thread of the pool is held. A job that waited would
+    // never come back from its destructor.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    QTRY_COMPARE(pool->activeThreadCount(), 0);
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    QSemaphore held;
+    pool->start([&held] { held.acquire(); });
     auto job = std::make_unique<PlaylistReadJob>();
     QString error;
     QVERIFY(job->start(path, &error));
     job.reset();
-    QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 1);
-    QTRY_COMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+    held.release();
+    // The worker then stops at its first check.
+    QTRY_COMPARE(pool->activeThreadCount(), 0);
+    pool->setMaxThreadCount(threads);
 }
 
 QTEST_GUILESS_MAIN(tst_PlaylistReadJob)
